@@ -1,0 +1,31 @@
+#include "Baker/Core/Bakery.h"
+#include "Baker/Recipes.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const Baker::Path program = std::filesystem::canonical("/proc/self/exe");
+    Baker::BakeOptions options;
+    options.source = "content";
+    options.output = program.parent_path().parent_path() / "share/tuckaway";
+
+    CLI::App command{"Bakes Tuckaway's content folder from its sources."};
+    command.add_option("--source", options.source, "The sources")->capture_default_str();
+    command.add_option("--output", options.output, "The content folder")->capture_default_str();
+    command.add_option("--only", options.only, "Run only the jobs whose names start like this, such as atlases/UI");
+    command.add_option("--jobs", options.threads, "Threads to use")->check(CLI::PositiveNumber);
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        options.version = Baker::Fingerprint(Baker::ReadFile(program));
+        const Baker::BakeResult result = Baker::Bakery{options, std::cout}.Bake(Baker::AllRecipes());
+        for (const std::string& failure : result.failures)
+            std::cerr << "error: " << failure << '\n';
+        return result.failures.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+        return 1;
+    }
+}
