@@ -2,6 +2,7 @@
 
 #include "Baker/Core/PicturePackage.h"
 #include "Baker/Pictures/PictureRecipes.h"
+#include "Baker/Sound/SoundRecipe.h"
 
 namespace Baker {
 namespace {
@@ -15,10 +16,7 @@ void AddCopy(JobList& jobs, const Path& output, const Path& source) {
 std::vector<Recipe> AllRecipes() {
     // Slow jobs come first, so that none of them is left running alone at the end.
     return {
-        AddAtlasJobs,
-        AddSpriteJobs,
-        AddPackageJobs,
-        AddCopyJobs,
+        AddSoundJobs, AddAtlasJobs, AddSpriteJobs, AddPackageJobs, AddCopyJobs,
     };
 }
 

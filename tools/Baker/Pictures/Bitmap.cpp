@@ -1,9 +1,10 @@
 #include "Baker/Pictures/Bitmap.h"
 
+#include "Baker/Core/Owned.h"
+
 #include <spng.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace Baker {
@@ -47,7 +48,7 @@ std::string Bitmap::EncodePng() const {
     header.color_type = opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
 
     std::string file;
-    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png{spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free};
+    const Owned<spng_ctx, spng_ctx_free> png{spng_ctx_new(SPNG_CTX_ENCODER)};
     Check(spng_set_png_stream(png.get(), Append, &file));
     Check(spng_set_ihdr(png.get(), &header));
     Check(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, CompressionLevel));

@@ -1,6 +1,7 @@
 #include "Baker/Pictures/Svg.h"
 
 #include "Baker/Core/Blame.h"
+#include "Baker/Core/Owned.h"
 #include "Baker/Pictures/SvgLinker.h"
 
 #include <librsvg/rsvg.h>
@@ -8,19 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <sstream>
 
 namespace Baker {
 namespace {
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-
-template <class Type, auto Release>
-using Owned = std::unique_ptr<Type, Releaser<Release>>;
 
 void ThrowIfSet(GError* error) {
     if (const Owned<GError, g_error_free> owned{error})
