@@ -1,0 +1,118 @@
+#include "Engine/Storage/Preferences.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/RunState.h"
+
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Renames the file, with its log of recent writes, to a name that is free.
+std::string SetAside(const std::string& file) {
+    std::string name = file + ".damaged";
+    for (int number = 2; fs::exists(name); ++number)
+        name = fmt::format("{0}.damaged-{1}", file, number);
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        if (fs::exists(file + ending))
+            fs::rename(file + ending, name + ending);
+    }
+    return name;
+}
+
+} // namespace
+
+Preferences::Preferences(const std::string& file) {
+    try {
+        Open(file);
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage())
+            throw std::runtime_error(
+                fmt::format("Progress cannot be stored, so the game does not start. {0}", error.what()));
+        database.reset();
+        Log::Warning("{0}. It has been set aside as {1}, and the game starts fresh.", error.what(), SetAside(file));
+        Open(file);
+    }
+}
+
+Preferences& Preferences::Current() {
+    return Provided<Preferences>();
+}
+
+void Preferences::Open(const std::string& file) {
+    database.emplace(file);
+    if (database->Run("PRAGMA quick_check(1)") != std::vector<SqlRow>{{"ok"}})
+        throw DatabaseError(file + ": the file is damaged", true);
+    database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    for (SqlRow& row : database->Run("SELECT key, value FROM preferences")) {
+        if (const auto* key = std::get_if<std::string>(&row.front()))
+            values[*key] = std::move(row.back());
+    }
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<std::int64_t>(key);
+    return value ? Saturate(*value) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<double>(key);
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string{fallback};
+}
+
+void Preferences::Set(std::string_view key, SqlValue value) {
+    SqlValue& stored = values[std::string{key}];
+    if (stored == value)
+        return;
+    stored = std::move(value);
+    changed.emplace(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (values.erase(std::string{key}) > 0)
+        changed.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& entry : std::exchange(values, {}))
+        changed.insert(entry.first);
+}
+
+void Preferences::Commit() {
+    if (changed.empty())
+        return;
+    try {
+        database->Transact([this] {
+            for (const std::string& key : changed) {
+                if (const auto value = values.find(key); value != values.end())
+                    database->Run("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", {key, value->second});
+                else
+                    database->Run("DELETE FROM preferences WHERE key = ?", {key});
+            }
+        });
+        changed.clear();
+        failing = false;
+    } catch (const DatabaseError& error) {
+        if (!std::exchange(failing, true))
+            Log::Error("Progress could not be stored; it is kept and tried again. {0}", error.what());
+    }
+}
+
+} // namespace Engine
