@@ -3,6 +3,7 @@
 #include "Baker/Core/PicturePackage.h"
 #include "Baker/Pictures/PictureRecipes.h"
 #include "Baker/Sound/SoundRecipe.h"
+#include "Baker/Wardrobe/WardrobeRecipe.h"
 
 namespace Baker {
 namespace {
@@ -16,7 +17,7 @@ void AddCopy(JobList& jobs, const Path& output, const Path& source) {
 std::vector<Recipe> AllRecipes() {
     // Slow jobs come first, so that none of them is left running alone at the end.
     return {
-        AddSoundJobs, AddAtlasJobs, AddSpriteJobs, AddPackageJobs, AddCopyJobs,
+        AddSoundJobs, AddWardrobeJobs, AddAtlasJobs, AddSpriteJobs, AddPackageJobs, AddCopyJobs,
     };
 }
 
