@@ -40,6 +40,9 @@ public:
     void WhileAlive(Subscription subscription) { aliveSubscriptions.push_back(std::move(subscription)); }
 
 protected:
+    /// The object has joined the scene, or it or an ancestor has got another parent. It comes before `OnCreate`,
+    /// parents first, on inactive objects too, and may add components but not change the tree.
+    virtual void OnPlaced() {}
     /// Once, when the object is first active in the hierarchy. All fields from scene data are set.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

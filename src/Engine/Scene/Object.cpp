@@ -31,6 +31,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
     if (&target == parent)
         return;
     target.Adopt(LeaveParent(), keep);
+    AnnouncePlacement();
     RefreshActivity();
 }
 
@@ -149,6 +150,14 @@ std::unique_ptr<Object> Object::LeaveParent() {
     auto self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);
     return self;
+}
+
+void Object::AnnouncePlacement() {
+    // What is added meanwhile is told as it is added.
+    for (std::size_t i = 0, count = components.size(); i < count; ++i)
+        components[i]->Run(&Component::OnPlaced);
+    for (const auto& child : children)
+        child->AnnouncePlacement();
 }
 
 void Object::RefreshActivity() {

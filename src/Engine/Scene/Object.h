@@ -65,6 +65,7 @@ public:
         auto component = std::make_unique<T>();
         T& added = *component;
         Adopt(std::move(component));
+        static_cast<Component&>(added).Run(&Component::OnPlaced);
         Synchronise({&added});
         return added;
     }
@@ -154,6 +155,7 @@ private:
     Object& Adopt(std::unique_ptr<Object> child, Keep keep = Keep::LocalPlacement);
     std::unique_ptr<Object> LeaveParent();
 
+    void AnnouncePlacement();
     /// Brings the subtree in line with a changed switch or parent.
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);

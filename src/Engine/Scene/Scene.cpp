@@ -25,8 +25,13 @@ void Scene::Load(std::string_view name) {
     Guard([this] { activeSceneChanged.Emit(); });
 
     std::vector<Component*> affected;
-    for (Object* object : loaded->Children())
-        root.Adopt(object->LeaveParent()).PropagateActivity(affected);
+    const auto objects = loaded->Children();
+    for (Object* object : objects)
+        root.Adopt(object->LeaveParent());
+    for (Object* object : objects) {
+        object->AnnouncePlacement();
+        object->PropagateActivity(affected);
+    }
     Object::Synchronise(affected);
 }
 
@@ -34,6 +39,7 @@ Object& Scene::Add(std::unique_ptr<Object> object, Object* parent) {
     if (parent && !parent->IsAlive())
         throw std::logic_error("A destroyed object cannot be a parent.");
     Object& added = (parent ? *parent : root).Adopt(std::move(object));
+    added.AnnouncePlacement();
     added.RefreshActivity();
     return added;
 }
