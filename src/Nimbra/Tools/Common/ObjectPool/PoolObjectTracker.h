@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Nimbra {
+
+/// Reports a pooled object that is destroyed while the application is running.
+class PoolObjectTracker : public Engine::Component {
+private:
+    void OnQuit() override { isShuttingDown = true; }
+    void OnDestroy() override;
+
+    bool isShuttingDown = false;
+};
+
+} // namespace Nimbra

@@ -1,0 +1,65 @@
+#include "Nimbra/Tools/Common/ObjectPool/Pooler.h"
+
+#include "Nimbra/Tools/Common/Helper/AssetCatalogHelper.h"
+
+#include <stdexcept>
+
+namespace Nimbra {
+
+using namespace Engine;
+
+Pooler::Pooler(Handle<Object> defaultRoot, Asset<Template> original, bool /*neverTimeout*/)
+    : sourceTemplate(std::move(original)), defaultContainer(defaultRoot) {
+    if (!sourceTemplate)
+        throw std::invalid_argument("A pool needs a template.");
+}
+
+Object& Pooler::Get(Vec3 pos, Object* parent, bool worldPositionStays, bool& isNew) {
+    Object* reused = GetNextFreeInstance();
+    isNew = reused == nullptr;
+    Object& copy = reused ? *reused : sourceTemplate->Instantiate(parent);
+    copy.SetParent(parent);
+    if (worldPositionStays) {
+        copy.SetPosition(pos);
+        copy.SetRotation(Vec3{0});
+    } else {
+        copy.SetLocalPosition(pos);
+        copy.SetLocalRotation(Vec3{0});
+    }
+    copy.SetLocalScale(Vec3{1});
+    copy.SetActive(true);
+    return copy;
+}
+
+void Pooler::Free(Object& object) {
+    object.SetActive(false);
+    object.SetParent(defaultContainer.Get());
+    freeInstances.emplace_back(object);
+}
+
+Object& Pooler::Add() {
+    Object& copy = sourceTemplate->Instantiate();
+    Free(copy);
+    return copy;
+}
+
+Object* Pooler::GetNextFreeInstance() {
+    while (!freeInstances.empty()) {
+        Object* copy = freeInstances.back().Get();
+        freeInstances.pop_back();
+        if (copy) // It may have been destroyed behind the pool's back.
+            return copy;
+    }
+    return nullptr;
+}
+
+void Pooler::Dispose() {
+    while (Object* copy = GetNextFreeInstance())
+        DisposeInstance(*copy);
+}
+
+void Pooler::DisposeInstance(Object& object) {
+    AssetCatalogHelper::ReleaseInstance(object);
+}
+
+} // namespace Nimbra
