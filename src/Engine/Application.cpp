@@ -7,6 +7,7 @@
 #include "Engine/Cameras/VirtualCamera.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Graphics/Display.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
@@ -49,6 +50,7 @@ void Application::Tick(double seconds) {
     Tweens::Update();
     Animator::UpdateAll();
     VirtualCamera::UpdateAll();
+    Display::Current().DrawFrame();
     routines.ResumeAtEndOfFrame();
     scene.DestroyDoomed();
     Preferences::Current().Commit();

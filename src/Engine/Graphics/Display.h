@@ -43,7 +43,7 @@ private:
     struct Sorted {
         int order;
         float z;
-        std::uint64_t age;
+        std::uint64_t birth;
         Drawable* drawable;
     };
 

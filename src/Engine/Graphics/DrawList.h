@@ -94,8 +94,9 @@ public:
 
     // The display's part.
     void Begin(Size screen, Color background);
-    /// Null for screen points. Ends all clips and the mask.
+    /// Null for screen points.
     void SetView(const Camera* camera);
+    void EndClipsAndMask();
 
     // The renderer's part.
     Size ScreenSize() const { return screenSize; }
@@ -109,6 +110,7 @@ public:
 private:
     bool Shows(const Quad& quad) const;
     const Sprite::Region* ChooseRegion(const Sprite& sprite, const Quad& quad);
+    bool IsDrawnSmall(const Sprite& sprite, const Quad& quad) const;
     void Append(const Texture* texture, const Quad& quad, float grey);
 
     TextureStore* textures;
@@ -119,7 +121,7 @@ private:
 
     float viewScale = 1;
     Vec2 viewOffset{0};
-    std::vector<Rect> clips; ///< The first is the screen.
+    std::vector<Rect> clips{Rect{}}; ///< The first is the screen.
     std::optional<Mask> mask;
     bool maskHidesAll = false;
 };

@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Camera;
+class DrawableGrid;
 class DrawList;
 
 /// A component that draws while it is running. Under one camera lower sorting orders come first; among equals the
@@ -35,7 +36,10 @@ private:
     friend class DrawableGrid;
 
     int sortingOrder = 0;
-    std::optional<std::size_t> gridEntry;
+    DrawableGrid* grid = nullptr; ///< Set while it is running.
+    std::size_t cell = 0;
+    std::size_t indexInCell = 0;
+    bool areaChanged = false;
 };
 
 } // namespace Engine

@@ -1,0 +1,107 @@
+#include "Engine/Graphics/Display.h"
+
+#include "Engine/Cameras/Camera.h"
+#include "Engine/Core/Guard.h"
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/Graphics/DrawableGrid.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureStore.h"
+#include "Engine/Platform/Screen.h"
+
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+Renderer* FindRenderer() {
+    return RunStore::Current().Find<Renderer>();
+}
+
+Pixels Plain(Size size, Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); };
+    const std::array pixel{byte(color.r), byte(color.g), byte(color.b), byte(1)};
+    Pixels pixels{size};
+    for (std::size_t i = 0; i < pixels.bytes.size(); ++i)
+        pixels.bytes[i] = pixel[i % pixel.size()];
+    return pixels;
+}
+
+} // namespace
+
+Display::Display() : textures(TextureStore::Current()), list(textures), previous(textures) {}
+
+Display& Display::Current() {
+    return RunState<Display>();
+}
+
+bool Display::HasPendingPictures() const {
+    return textures.HasPending();
+}
+
+void Display::WaitForPictures() {
+    textures.Finish();
+}
+
+Pixels Display::Capture() {
+    BuildList();
+    Renderer* renderer = FindRenderer();
+    if (!renderer)
+        return Plain(list.ScreenSize(), list.Background());
+    WaitForPictures();
+    BuildList();
+    return renderer->Capture(list);
+}
+
+void Display::SetVisible(bool value) {
+    visible = value;
+    Invalidate();
+}
+
+void Display::DrawFrame() {
+    if (!visible)
+        return;
+    BuildList();
+    Renderer* renderer = FindRenderer();
+    if (renderer && (std::exchange(invalid, false) || !list.LooksLike(previous))) {
+        renderer->Show(list);
+        previous = list;
+    }
+}
+
+void Display::BuildList() {
+    const auto cameras = Camera::All();
+    textures.BeginFrame();
+    list.Begin(Screen::GetSize(), cameras.empty() ? Color{} : cameras.front()->BackgroundColor());
+    for (const Camera* camera : cameras) {
+        list.SetView(camera);
+        if (camera != cameras.front())
+            list.AddFill({}, camera->VisibleArea(), camera->BackgroundColor());
+        AddViewOf(*camera);
+    }
+    list.SetView(nullptr);
+    Guard([this] { overlay.Emit(list); });
+    if (textures.EndFrame())
+        Invalidate();
+}
+
+void Display::AddViewOf(const Camera& camera) {
+    DrawableGrid::Current().Find(camera.VisibleArea(), inView);
+    sorted.clear();
+    for (Drawable* drawable : inView) {
+        if (drawable->IsSeenBy(camera)) {
+            const float z = drawable->Owner().Position().z;
+            sorted.push_back(
+                {drawable->SortingOrder(), std::isnan(z) ? 0 : z, drawable->GetEntityId().generation, drawable});
+        }
+    }
+    std::ranges::sort(sorted, [](const Sorted& a, const Sorted& b) {
+        return std::tie(a.order, b.z, a.birth) < std::tie(b.order, a.z, b.birth);
+    });
+    for (const Sorted& entry : sorted) {
+        Guard(entry.drawable->Owner(), [&] { entry.drawable->Draw(list); });
+        list.EndClipsAndMask(); // An error may have left them open.
+    }
+}
+
+} // namespace Engine

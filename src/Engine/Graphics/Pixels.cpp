@@ -1,0 +1,115 @@
+#include "Engine/Graphics/Pixels.h"
+
+#include <spng.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t Channels = 4;
+constexpr std::size_t AlphaChannel = 3;
+constexpr int LongestSide = 8192;
+constexpr int QuickCompression = 2; // A photo is encoded within a frame.
+
+using Png = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+void Check(int result) {
+    if (result != SPNG_OK)
+        throw std::runtime_error(spng_strerror(result));
+}
+
+Png OpenPng(std::string_view file) {
+    Png png{spng_ctx_new(0), spng_ctx_free};
+    Check(spng_set_image_limits(png.get(), LongestSide, LongestSide));
+    Check(spng_set_png_buffer(png.get(), file.data(), file.size()));
+    return png;
+}
+
+Size SizeOf(const Png& png) {
+    spng_ihdr header{};
+    Check(spng_get_ihdr(png.get(), &header));
+    return {header.width, header.height};
+}
+
+int AppendTo(spng_ctx* /*png*/, void* file, void* data, std::size_t length) {
+    static_cast<std::string*>(file)->append(static_cast<const char*>(data), length);
+    return SPNG_OK;
+}
+
+} // namespace
+
+Pixels::Pixels(Size pixelSize, PixelFormat pixelFormat)
+    : size(pixelSize), format(pixelFormat), bytes(RowBytes() * size.y) {}
+
+Pixels Pixels::DecodePng(std::string_view file) {
+    const Png png = OpenPng(file);
+    Pixels pixels{SizeOf(png)};
+    Check(spng_decode_image(png.get(), pixels.bytes.data(), pixels.bytes.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+    return pixels;
+}
+
+Size Pixels::MeasurePng(const std::string& path) {
+    std::array<char, 64> start{};
+    std::ifstream{path, std::ios::binary}.read(start.data(), start.size());
+    return SizeOf(OpenPng({start.data(), start.size()}));
+}
+
+std::string Pixels::EncodePng() const {
+    spng_ihdr header{};
+    header.width = size.x;
+    header.height = size.y;
+    header.bit_depth = 8;
+    header.color_type = format == PixelFormat::Rgba ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_GRAYSCALE;
+
+    std::string file;
+    const Png png{spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free};
+    Check(spng_set_png_stream(png.get(), AppendTo, &file));
+    Check(spng_set_ihdr(png.get(), &header));
+    Check(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, QuickCompression));
+    Check(spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
+    Check(spng_encode_image(png.get(), bytes.data(), bytes.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
+    return file;
+}
+
+std::size_t Pixels::RowBytes() const {
+    return size.x * (format == PixelFormat::Rgba ? Channels : 1);
+}
+
+bool Pixels::IsOpaque() const {
+    for (std::size_t i = AlphaChannel; i < bytes.size(); i += Channels) {
+        if (bytes[i] != 255)
+            return false;
+    }
+    return true;
+}
+
+void Pixels::Premultiply() {
+    std::uint8_t* const end = bytes.data() + bytes.size();
+    for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += Channels) {
+        const unsigned alpha = pixel[AlphaChannel];
+        for (std::size_t channel = 0; channel < AlphaChannel; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+}
+
+Pixels Pixels::Halved() const {
+    Pixels half{{std::max(size.x / 2, 1), std::max(size.y / 2, 1)}};
+    const std::size_t right = size.x > 1 ? Channels : 0;
+    const std::size_t down = size.y > 1 ? RowBytes() : 0;
+    const Size count = half.size;
+    std::uint8_t* target = half.bytes.data();
+    for (int y = 0; y < count.y; ++y) {
+        const std::uint8_t* block = bytes.data() + 2 * down * y;
+        for (int x = 0; x < count.x; ++x, block += 2 * right, target += Channels) {
+            for (std::size_t i = 0; i < Channels; ++i)
+                target[i] = (block[i] + block[i + right] + block[i + down] + block[i + down + right] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+} // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Engine/Graphics/Texture.h"
+
+#include <future>
+
+namespace Engine {
+
+class Renderer;
+
+/// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and uploaded;
+/// the others are dropped, the longest unseen first, once they take more than a little room.
+class TextureStore {
+public:
+    TextureStore();
+
+    static TextureStore& Current();
+
+    /// Notes that this frame shows the texture, and tells whether it can. Decoding starts only when it has been asked
+    /// for in more than `patience` frames in a row.
+    bool Use(const Texture& texture, int patience = 0);
+    /// Wants the texture for as long as the token lives.
+    std::shared_ptr<const void> Hold(const Texture& texture);
+
+    bool IsReady(const Texture& texture) const;
+    bool IsOpaque(const Texture& texture) const;
+    bool HasPending() const;
+    /// What the renderer's textures take.
+    std::int64_t Bytes() const;
+
+    void BeginFrame();
+    /// After the frame's list is built. True when a written texture has changed, which the list cannot show.
+    bool EndFrame();
+    /// Returns when nothing is pending.
+    void Finish();
+
+private:
+    enum class State { Absent, Decoding, Ready, Damaged };
+
+    struct Decoded {
+        std::vector<Pixels> levels;
+        bool opaque = false;
+    };
+
+    struct Entry {
+        Asset<Texture> texture;
+        State state = State::Absent;
+        std::future<Decoded> decoding;
+        std::weak_ptr<const void> holders;
+        std::uint64_t lastShown = 0;
+        std::uint64_t dueAt = 0; ///< The frame from which it may be decoded.
+        std::uint64_t uploadedWrites = 0;
+        std::int64_t bytes = 0;
+        bool opaque = false;
+    };
+
+    static Decoded Decode(const AssetFile& file);
+
+    Entry& EntryOf(const Texture& texture);
+    bool IsWanted(const Entry& entry) const { return entry.lastShown == frame || !entry.holders.expired(); }
+    void StartDecoding(bool patient);
+    void UploadDecoded();
+    void Receive(Entry& entry);
+    bool UploadWritten();
+    void Upload(Entry& entry, std::span<const Pixels> levels);
+    void DropUnwanted();
+    void Drop(Entry& entry);
+    void ForgetUnwanted();
+
+    std::vector<Entry> entries;
+    bool rendering = false;  ///< Without a renderer every texture counts as ready.
+    std::uint64_t frame = 2; ///< So that a new entry counts as shown neither in this frame nor in the last.
+};
+
+} // namespace Engine
