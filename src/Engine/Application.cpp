@@ -11,6 +11,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Overlay.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ void Application::Tick(double seconds) {
 
     Time::Advance(seconds);
     Input::Current().BeginFrame();
+    Overlay::Current().DeliverKeys();
     RunLaterSteps();
     scene.StartComponents();
     scene.UpdateComponents();
