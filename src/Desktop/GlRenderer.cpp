@@ -1,0 +1,179 @@
+#include "Desktop/GlRenderer.h"
+
+#include "Desktop/Window.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+#include <utility>
+
+namespace Desktop {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// GL takes an offset into a buffer as a pointer.
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void BindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), Offset(offset));
+}
+
+void Fill(std::span<const Pixels> levels) {
+    const bool rgba = levels.front().format == PixelFormat::Rgba;
+    const auto count = static_cast<GLint>(levels.size());
+    glTexStorage2D(GL_TEXTURE_2D, count, rgba ? GL_RGBA8 : GL_R8, levels.front().size.x, levels.front().size.y);
+    for (GLint level = 0; level < count; ++level) {
+        const Pixels& pixels = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, rgba ? GL_RGBA : GL_RED,
+                        GL_UNSIGNED_BYTE, pixels.bytes.data());
+    }
+    if (!rgba) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    // Blending two levels would be both slower and softer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+/// Takes the drawing in place of the window for as long as it lives.
+class OffScreenTarget {
+public:
+    explicit OffScreenTarget(Size size) {
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    }
+    OffScreenTarget(const OffScreenTarget&) = delete;
+    OffScreenTarget& operator=(const OffScreenTarget&) = delete;
+    ~OffScreenTarget() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &storage);
+    }
+
+private:
+    GLuint storage = 0;
+    GLuint framebuffer = 0;
+};
+
+void TurnUpsideDown(Pixels& pixels) {
+    const auto row = [&](int y) { return pixels.bytes.data() + pixels.RowBytes() * y; };
+    for (int y = 0; y < pixels.size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(pixels.size.y - 1 - y));
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target)) {
+    BindNewBuffer(GL_ARRAY_BUFFER);
+    BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    DescribeAttribute(SpriteShader::Position, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    DescribeAttribute(SpriteShader::Uv, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+    DescribeAttribute(SpriteShader::Tint, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    Pixels white{{1, 1}};
+    std::ranges::fill(white.bytes, 255);
+    GlRenderer::Upload(TextureId::White, {&white, 1});
+}
+
+void GlRenderer::Upload(TextureId texture, std::span<const Pixels> levels) {
+    GLuint& name = textures[texture];
+    glDeleteTextures(1, &name);
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    Fill(levels);
+}
+
+void GlRenderer::Drop(TextureId texture) {
+    glDeleteTextures(1, &textures[texture]);
+    textures.erase(texture);
+}
+
+void GlRenderer::Show(const DrawList& list) {
+    Draw(list);
+    window->Present();
+}
+
+Pixels GlRenderer::Capture(const DrawList& list) {
+    Pixels pixels{list.ScreenSize()};
+    const OffScreenTarget target{pixels.size};
+    Draw(list);
+    glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    TurnUpsideDown(pixels);
+    return pixels;
+}
+
+void GlRenderer::Draw(const DrawList& list) {
+    const Color background = list.Background();
+    glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    const auto vertices = list.Vertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    ProvideIndices(vertices.size() / 4);
+    shaderInUse = nullptr;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Apply(batch.style, list.ScreenSize());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QuadIndices.size()), GL_UNSIGNED_INT,
+                       Offset(batch.firstQuad * sizeof QuadIndices));
+    }
+}
+
+void GlRenderer::ProvideIndices(std::size_t quads) {
+    if (quads <= indexedQuads)
+        return;
+    indexedQuads = std::bit_ceil(quads);
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < indexedQuads; ++quad) {
+        for (const GLuint corner : QuadIndices)
+            indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexedQuads * sizeof QuadIndices), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void GlRenderer::Apply(const DrawList::Style& style, Size screen) {
+    const bool hasEffects = style.grey > 0 || style.mask;
+    if (hasEffects && !effectShader)
+        effectShader.emplace(SpriteShader::Effects::With);
+    const SpriteShader& shader = hasEffects ? *effectShader : plainShader;
+    if (std::exchange(shaderInUse, &shader) != &shader)
+        shader.Use(screen);
+    if (hasEffects) {
+        shader.SetEffects(style);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, textures.at(style.mask ? style.mask->texture : TextureId::White));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, textures.at(style.texture));
+
+    const Size corner = style.clip.min;
+    const Size extent = style.clip.Extent();
+    glScissor(corner.x, corner.y, extent.x, extent.y);
+    (style.opaque ? glDisable : glEnable)(GL_BLEND);
+}
+
+} // namespace Desktop

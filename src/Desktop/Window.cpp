@@ -1,0 +1,90 @@
+#include "Desktop/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <csignal>
+
+namespace Desktop {
+
+using Engine::Size;
+
+namespace {
+
+constexpr Size PhoneSize{540, 960};
+constexpr int RoomForTitleBar = 48;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{0} ({1}).", problem, SDL_GetError()));
+}
+
+Size DefaultSize() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.h >= PhoneSize.y)
+        return PhoneSize;
+    return PhoneSize * (screen.h - RoomForTitleBar) / PhoneSize.y;
+}
+
+SDL_Window* Open(const std::string& title, Size size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER can still ask for that one.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns SIGINT and SIGTERM into a quit event, but passes over one that a shell has set to be ignored.
+    std::signal(SIGINT, SIG_DFL);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open the game's window on");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, std::optional<Size> size)
+    : window(Open(title, size ? *size : DefaultSize()), SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context)
+        Fail("The game needs OpenGL ES 3, which this display does not offer");
+    SDL_GL_SetSwapInterval(1); // Where this is refused, the frame cap alone keeps time.
+}
+
+void Window::SetIcon(Engine::Pixels icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.bytes.data(), icon.size.x, icon.size.y, 32, static_cast<int>(icon.RowBytes()), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+Size Window::DesktopSize() const {
+    Size size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+Size Window::PixelSize() const {
+    Size size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+} // namespace Desktop
