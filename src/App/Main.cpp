@@ -1,0 +1,87 @@
+#include "App/ContentCheck.h"
+#include "App/Options.h"
+#include "Desktop/DesktopDevice.h"
+#include "Desktop/Events.h"
+#include "Desktop/FrameClock.h"
+#include "Desktop/GlRenderer.h"
+#include "Desktop/Window.h"
+#include "Engine/Assets/Catalogue.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/SpriteAtlas.h"
+#include "Engine/Graphics/TextureHold.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Scene/Scene.h"
+
+#include <malloc.h>
+
+namespace App {
+
+using namespace Engine;
+
+namespace {
+
+/// Left alone, the C library learns from large pictures to keep such blocks in its heaps, which then never shrink.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
+std::shared_ptr<Desktop::Window> OpenWindow(const Options& options) {
+    auto window = std::make_shared<Desktop::Window>(Application::Current().ProductName(), options.windowSize);
+    try {
+        window->SetIcon(Pixels::DecodePng(Catalogue::Current().File(Sprite::Folder, "Icon.png").Read()));
+    } catch (const std::runtime_error& error) {
+        Log::Error("the picture sprites/Icon.png cannot be shown: {0}", error.what());
+    }
+    Screen::SetSize(window->PixelSize());
+    return window;
+}
+
+/// Any window may open at any moment, and must be whole in its first frame.
+std::vector<TextureHold> HoldInterfacePictures() {
+    const Asset<SpriteAtlas> atlas = Catalogue::Current().Get<SpriteAtlas>("UI");
+    return {atlas->Pages().begin(), atlas->Pages().end()};
+}
+
+void Play(const Options& options) {
+    ReturnLargeBlocksToTheSystem();
+    Application application{options.application};
+    const auto window = OpenWindow(options);
+    Provide<Renderer>(std::make_shared<Desktop::GlRenderer>(window));
+    Provide<Device>(std::make_shared<Desktop::DesktopDevice>(options.offline));
+
+    const auto interfacePictures = HoldInterfacePictures();
+    Scene::Current().Load(options.scene);
+    Display::Current().WaitForPictures();
+
+    Desktop::FrameClock clock;
+    while (!application.QuitRequested()) {
+        const double seconds = clock.WaitForFrame(application.TargetFrameRate());
+        Desktop::PumpEvents(*window);
+        application.Tick(seconds);
+    }
+}
+
+int CheckContent(const Options& options) {
+    const std::vector<std::string> faults = FindContentFaults(options.application.contentFolder);
+    for (const std::string& fault : faults)
+        Log::Error("{0}", fault);
+    return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace App
+
+int main(int argc, char** argv) {
+    try {
+        const auto options = App::ParseOptions(argc, argv);
+        if (options && options->checkContent)
+            return App::CheckContent(*options);
+        if (options)
+            App::Play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("{0}", error.what());
+        return EXIT_FAILURE;
+    }
+}
