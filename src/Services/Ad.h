@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace Services {
+
 /// What an impression has earned.
 struct AdValue {
     std::int64_t value = 0;
@@ -66,4 +68,4 @@ public:
     Engine::Signal<const std::string&> fullScreenContentFailed;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

@@ -2,6 +2,8 @@
 
 #include "Services/Ad.h"
 
+namespace Services {
+
 enum class AdPosition { Top, Bottom };
 
 enum class FullScreenFormat { Interstitial, Rewarded };
@@ -25,7 +27,6 @@ public:
 
     virtual ~AdNetwork() = default;
 
-    /// Whether the game stands still behind a full-screen advertisement.
     virtual void SetAppPauseOnBackground(bool pause) = 0;
     virtual void SetRaiseEventsOnMainThread(bool onMainThread) = 0;
     virtual void SetRequestConfiguration(const RequestConfiguration& configuration) = 0;
@@ -39,4 +40,4 @@ public:
     virtual void OpenInspector(std::function<void(const Error&)> onClosed) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+namespace Services {
+
 enum class DependencyStatus {
     Available,
     UnavailableDisabled,
@@ -39,4 +41,4 @@ public:
     virtual void SetUserProperty(const std::string& property, const std::string& value) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

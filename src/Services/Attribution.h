@@ -3,6 +3,8 @@
 #include "Engine/Core/Handle.h"
 #include "Services/EventValues.h"
 
+namespace Services {
+
 /// Is told where an install or a launch came from.
 class ConversionDataListener {
 public:
@@ -34,4 +36,4 @@ public:
     virtual EventValues ParseCallback(const std::string& text) const = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

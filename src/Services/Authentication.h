@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Services {
+
 /// Gives the player an identity without asking for anything.
 class Authentication {
 public:
@@ -15,4 +17,4 @@ public:
     virtual std::string PlayerId() const = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

@@ -5,6 +5,8 @@
 
 #include <map>
 
+namespace Services {
+
 /// An error of the code that runs on the service's side.
 class CloudScriptError : public ServiceError {
 public:
@@ -37,4 +39,4 @@ public:
     virtual Engine::Task<> ForceSave(const Record& values) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Services {
+
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 
 /// Asks the player for consent to advertisements, where that is needed. Callbacks run on a later frame.
@@ -29,4 +31,4 @@ public:
     virtual void LoadAndShowFormIfRequired(Callback onDismissed) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

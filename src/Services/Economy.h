@@ -3,6 +3,8 @@
 #include "Engine/Async/Task.h"
 #include "Services/ServiceError.h"
 
+namespace Services {
+
 class EconomyError : public ServiceError {
 public:
     static constexpr int CostsNotMet = 10504;
@@ -69,4 +71,4 @@ public:
     virtual Engine::Task<PurchaseResult> MakeVirtualPurchase(const std::string& purchaseId) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

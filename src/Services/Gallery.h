@@ -2,8 +2,9 @@
 
 #include "Engine/Async/Task.h"
 
-#include <cstdint>
 #include <string>
+
+namespace Services {
 
 /// The player's own pictures, outside the game.
 class Gallery {
@@ -11,8 +12,7 @@ public:
     virtual ~Gallery() = default;
 
     /// Never replaces a picture: a name that is taken gets a number. The task fails when nothing was saved.
-    virtual Engine::Task<> SaveImage(std::vector<std::uint8_t> png, const std::string& album,
-                                     const std::string& fileName) = 0;
+    virtual Engine::Task<> SaveImage(std::string png, const std::string& album, const std::string& fileName) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

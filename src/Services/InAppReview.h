@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Services {
+
 enum class ReviewErrorCode { NoError, RequestFailed, LaunchFailed };
 
 /// Good for one launch of the review flow.
@@ -34,4 +36,4 @@ public:
     virtual std::unique_ptr<ReviewManager> CreateManager() = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

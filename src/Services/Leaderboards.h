@@ -3,6 +3,8 @@
 #include "Engine/Async/Task.h"
 #include "Services/ServiceError.h"
 
+namespace Services {
+
 class LeaderboardError : public ServiceError {
 public:
     using ServiceError::ServiceError;
@@ -55,4 +57,4 @@ public:
                                                                  const std::string& version) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

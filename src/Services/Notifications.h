@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace Services {
+
 struct NotificationChannel {
     std::string id;
     std::string name;
@@ -46,4 +48,4 @@ public:
     virtual void CancelAll() = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

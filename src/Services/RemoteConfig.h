@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+namespace Services {
+
 /// Settings that can be changed without a new build.
 class RemoteConfig {
 public:
@@ -19,4 +21,4 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

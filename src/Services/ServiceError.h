@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Services {
+
 /// A request that a service has refused, or that did not reach it.
 class ServiceError : public std::runtime_error {
 public:
@@ -19,4 +21,4 @@ private:
     int code;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Services {
+
 /// What has to be running before the player can sign in.
 class ServicesCore {
 public:
@@ -16,4 +18,4 @@ public:
     virtual Engine::Task<> Initialize(const Options& options) = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace Services {
+
 /// The link to a social network, which wants to hear of every launch.
 class SocialNetwork {
 public:
@@ -13,4 +15,4 @@ public:
     virtual void ActivateApp() = 0;
 };
 
-namespace Services {} // namespace Services
+} // namespace Services
