@@ -11,6 +11,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Overlay.h"
 
 namespace Engine {
@@ -44,6 +46,8 @@ void Application::Tick(double seconds) {
 
     Time::Advance(seconds);
     Input::Current().BeginFrame();
+    Canvas::UpdateAll(); // The window may have changed its shape.
+    EventSystem::Update();
     Overlay::Current().DeliverKeys();
     RunLaterSteps();
     scene.StartComponents();
@@ -52,6 +56,7 @@ void Application::Tick(double seconds) {
     Tweens::Update();
     Animator::UpdateAll();
     VirtualCamera::UpdateAll();
+    Canvas::UpdateAll();
     Display::Current().DrawFrame();
     routines.ResumeAtEndOfFrame();
     scene.DestroyDoomed();

@@ -4,6 +4,7 @@
 #include "Engine/Cameras/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,8 @@ bool TestApp::WaitUntil(const std::function<bool()>& condition, double limitSeco
 }
 
 Vec2 TestApp::ScreenPoint(const Object& object) {
+    if (const auto* rectangle = object.Get<RectTransform>())
+        return rectangle->ScreenCentre();
     for (const Camera* camera : Camera::All()) {
         if (camera->Sees(object.GetLayer()))
             return camera->WorldToScreen(object.Position());

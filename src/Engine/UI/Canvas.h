@@ -1,36 +1,39 @@
 #pragma once
 
-#include "Engine/UI/UIComponent.h"
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/UI/CanvasTree.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 
 /// The top of a tree of UI. A root canvas fills its camera's view, scaled so that all of the design size is visible. A
 /// disabled canvas, root or nested, hides its subtree from drawing and from pointers while the objects stay active.
-class Canvas : public UIComponent {
+class Canvas : public Drawable {
 public:
     static constexpr Vec2 DesignSize{1080, 1920};
 
-    static void Describe(Schema<Canvas>& schema);
-
     /// Pixels to a canvas unit.
     static float ScaleFactor();
-    /// Does the frame's layout step now, for all canvases.
+    /// Brings all canvases up to date with the screen, their cameras and their layouts. Each frame does so too.
     static void UpdateAll();
+    /// The topmost object that catches a pointer at that screen point, or null.
+    static Object* ObjectAt(Vec2 point);
 
-    bool IsRoot() const { return root; }
-    /// Root canvases of a higher order lie on top.
-    int SortingOrder() const { return sortingOrder; }
-    /// The camera that sees the object's layer, or null.
+    RectTransform& Rectangle() const { return *rectangle; }
+    bool IsRoot() const { return root == this; }
+    /// The camera that sees the root canvas's layer, or null.
     Camera* GetCamera() const;
+
+    bool IsSeenBy(const Camera& camera) const override { return IsRoot() && &camera == GetCamera(); }
+    void Draw(DrawList& list) override { tree.Draw(Owner(), list); }
 
 private:
     void OnPlaced() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void FillView();
+    void FillView(const Camera* camera);
 
-    int sortingOrder = 0;
-    bool root = false;
+    RectTransform* rectangle = nullptr;
+    const Canvas* root = this;
+    CanvasTree tree;
 };
 
 } // namespace Engine

@@ -14,6 +14,7 @@ public:
 
 private:
     int ColumnCount() const;
+    /// With the spacing after each.
     float LengthOf(int cells, Axis axis) const;
 
     Vec2 cellSize{100};

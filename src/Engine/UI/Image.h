@@ -31,6 +31,9 @@ public:
     void Draw(const Painter& painter) override;
 
 private:
+    void DrawSprite(const Painter& painter, const Rect& shown, float grey) const;
+    Rect SpriteArea() const;
+
     Asset<Sprite> sprite;
     Asset<Material> material;
     Aspect aspect = Aspect::Stretch;

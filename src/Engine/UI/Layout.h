@@ -24,6 +24,13 @@ void Invalidate();
 /// Lays out the object and the active objects beneath it before it returns.
 void Rebuild(Object& object);
 
+/// How many cells lie side by side in that room; at least one.
+int CellsThatFit(float room, float cell, float spacing);
+
+// For the frame's layout step.
+bool IsDue();
+void NoteDone();
+
 } // namespace Layout
 
 } // namespace Engine

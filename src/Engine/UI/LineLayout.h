@@ -15,6 +15,8 @@ protected:
     explicit LineLayout(Axis lineAxis) : along(lineAxis) {}
 
 private:
+    void ArrangeAlong();
+
     Axis along;
 };
 

@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-class Camera;
-
 /// A rectangle that is tied to its parent's. The object's local position is where the pivot lies, so it can be set and
 /// tweened like any other. All of this is right from the moment the object is in the scene, active or not.
 class RectTransform : public Component {
@@ -14,7 +12,7 @@ public:
     static void Describe(Schema<RectTransform>& schema);
 
     /// The object's rectangle. One that has none gets one that fills its parent.
-    static RectTransform& Of(Object& object) { return object.GetOrAdd<RectTransform>(); }
+    static RectTransform& Of(Object& object);
 
     Vec2 GetSize() const { return size; }
     float Width() const { return size.x; }
@@ -37,9 +35,10 @@ public:
     /// The upright box around the four corners.
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 point) const;
-    /// These two look through the camera of the canvas above; without one, screen and world are the same.
+    /// These three look through the camera of the canvas above; without one, screen and world are the same.
     bool ContainsScreenPoint(Vec2 point) const;
     Vec2 ScreenToLocal(Vec2 point) const;
+    Vec2 ScreenCentre() const;
 
     // For layouts.
     bool IgnoresLayout() const { return ignoreLayout; }
@@ -50,10 +49,12 @@ public:
 
 private:
     void OnPlaced() override;
-    void ApplyPlan();
+    void ApplySceneData();
     void Follow(const Rect& parentArea);
-    Rect AnchorAreaIn(const Rect& parentArea) const;
+    void Reanchor(const Rect& parentArea);
     Vec2 AnchorPoint() const { return anchorArea.min + anchorArea.Extent() * pivot; }
+    /// Nothing when the object is scaled to nothing.
+    std::optional<Vec2> ToLocal(Vec2 worldPoint) const;
     Vec2 ScreenToWorld(Vec2 point) const;
 
     // Scene data, which the first placement turns into the fields below.

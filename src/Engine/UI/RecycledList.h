@@ -46,6 +46,7 @@ private:
     struct Cell {
         int index;
         Handle<Object> object;
+        bool filled = false;
     };
 
     double ContentLength() const override;
@@ -53,10 +54,11 @@ private:
 
     int LaneCount() const;
     double Pitch() const;
+    double StartOf(int index) const;
     double OffsetOf(int index) const;
     std::pair<int, int> IndexesInView() const;
     void ReturnCellsOutside(int first, int end);
-    void TakeCell(int index);
+    void ShowCell(int index);
     void Place(Object& cell, int index) const;
 
     Vec2 cellSize{100};
@@ -65,7 +67,7 @@ private:
     int lanes = 1; ///< Cells side by side; 0: as many as fit.
     CellSource* source = nullptr;
     int totalCount = 0;
-    std::vector<Cell> cells;
+    std::vector<Cell> cells; ///< By index.
 };
 
 } // namespace Engine

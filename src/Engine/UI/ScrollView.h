@@ -41,6 +41,8 @@ protected:
     virtual double ContentLength() const;
     /// Places the content for the current offset.
     virtual void ShowContent();
+    /// Places something that begins `start` into the content. `view` is in the space of its parent.
+    void PlaceAlong(RectTransform& item, const Rect& view, double start, float length) const;
 
     Axis Direction() const { return direction; }
     float ViewLength() const { return Rectangle().GetSize()[direction]; }
@@ -65,9 +67,10 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    void AdvanceGlide(double seconds);
     void Coast(double seconds);
     void MoveTo(double value);
-    double TravelOf(const PointerEvent& event) const;
+    double TravelTo(Vec2 screenPoint) const;
     double MaxOffset() const;
 
     Handle<Object> content;

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnPlaced() override;
+    void OnCreate() override { ShowValue(); }
     void ShowValue();
 
     Handle<ToggleGroup> group;
