@@ -1,6 +1,7 @@
 #include "Baker/Recipes.h"
 
 #include "Baker/Core/PicturePackage.h"
+#include "Baker/Episodes/EpisodeRecipe.h"
 #include "Baker/Pictures/PictureRecipes.h"
 #include "Baker/Sound/SoundRecipe.h"
 #include "Baker/Wardrobe/WardrobeRecipe.h"
@@ -17,7 +18,7 @@ void AddCopy(JobList& jobs, const Path& output, const Path& source) {
 std::vector<Recipe> AllRecipes() {
     // Slow jobs come first, so that none of them is left running alone at the end.
     return {
-        AddSoundJobs, AddWardrobeJobs, AddAtlasJobs, AddSpriteJobs, AddPackageJobs, AddCopyJobs,
+        AddSoundJobs, AddEpisodeJobs, AddWardrobeJobs, AddAtlasJobs, AddSpriteJobs, AddPackageJobs, AddCopyJobs,
     };
 }
 
