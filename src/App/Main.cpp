@@ -12,19 +12,11 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
 
-#include <malloc.h>
-
 namespace App {
 
 using namespace Engine;
 
 namespace {
-
-/// Left alone, the C library learns from large pictures to keep such blocks in its heaps, which then never shrink.
-void ReturnLargeBlocksToTheSystem() {
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-}
 
 std::shared_ptr<Desktop::Window> OpenWindow(const Options& options) {
     auto window = std::make_shared<Desktop::Window>(Application::Current().ProductName(), options.windowSize);
@@ -44,7 +36,6 @@ std::vector<TextureHold> HoldInterfacePictures() {
 }
 
 void Play(const Options& options) {
-    ReturnLargeBlocksToTheSystem();
     Application application{options.application};
     const auto window = OpenWindow(options);
     Provide<Renderer>(std::make_shared<Desktop::GlRenderer>(window));

@@ -3,6 +3,7 @@
 #include "Desktop/Window.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <bit>
 #include <utility>
@@ -14,6 +15,15 @@ using namespace Engine;
 namespace {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// Left alone, the C library comes to keep whole pictures in its heaps, which then never shrink. Once that is
+/// forbidden it must be told to keep some spare room, or a software driver's scratch memory goes back to the system and
+/// is faulted in again in every frame, which makes a frame five times as long.
+void TuneAllocator() {
+    constexpr int Mebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Mebibyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * Mebibyte);
+}
 
 /// GL takes an offset into a buffer as a pointer.
 const void* Offset(std::size_t bytes) {
@@ -82,6 +92,7 @@ void TurnUpsideDown(Pixels& pixels) {
 } // namespace
 
 GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target)) {
+    TuneAllocator();
     BindNewBuffer(GL_ARRAY_BUFFER);
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     DescribeAttribute(SpriteShader::Position, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));

@@ -1,6 +1,7 @@
 #include "Desktop/Window.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <fmt/core.h>
 
 #include <csignal>
@@ -48,6 +49,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL turns SIGINT and SIGTERM into a quit event, but passes over one that a shell has set to be ignored.
     std::signal(SIGINT, SIG_DFL);
+    // A broken GL driver raises an X error, which would end the program before it can say what is wrong.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open the game's window on");
 }

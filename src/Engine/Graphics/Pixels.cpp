@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Pixels.h"
 
 #include <spng.h>
+#include <sys/mman.h>
 
 #include <array>
 #include <fstream>
@@ -35,6 +36,13 @@ Size SizeOf(const Png& png) {
     return {header.width, header.height};
 }
 
+/// Touching fresh memory one small page at a time can take longer than decoding a picture into it.
+void PreferHugePages(void* start, std::size_t length) {
+    constexpr std::size_t HugePage = 2 << 20;
+    if (std::align(HugePage, HugePage, start, length))
+        madvise(start, length / HugePage * HugePage, MADV_HUGEPAGE);
+}
+
 int AppendTo(spng_ctx* /*png*/, void* file, void* data, std::size_t length) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(data), length);
     return SPNG_OK;
@@ -42,8 +50,11 @@ int AppendTo(spng_ctx* /*png*/, void* file, void* data, std::size_t length) {
 
 } // namespace
 
-Pixels::Pixels(Size pixelSize, PixelFormat pixelFormat)
-    : size(pixelSize), format(pixelFormat), bytes(RowBytes() * size.y) {}
+Pixels::Pixels(Size pixelSize, PixelFormat pixelFormat) : size(pixelSize), format(pixelFormat) {
+    bytes.reserve(RowBytes() * size.y);
+    PreferHugePages(bytes.data(), bytes.capacity());
+    bytes.resize(RowBytes() * size.y);
+}
 
 Pixels Pixels::DecodePng(std::string_view file) {
     const Png png = OpenPng(file);
