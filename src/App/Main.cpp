@@ -4,6 +4,7 @@
 #include "Desktop/Events.h"
 #include "Desktop/FrameClock.h"
 #include "Desktop/GlRenderer.h"
+#include "Desktop/OpenAlOutput.h"
 #include "Desktop/Window.h"
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/Display.h"
@@ -40,6 +41,9 @@ void Play(const Options& options) {
     const auto window = OpenWindow(options);
     Provide<Renderer>(std::make_shared<Desktop::GlRenderer>(window));
     Provide<Device>(std::make_shared<Desktop::DesktopDevice>(options.offline));
+    const auto sound = Desktop::OpenAlOutput::OpenDefault();
+    if (sound)
+        Provide<AudioOutput>(sound);
 
     const auto interfacePictures = HoldInterfacePictures();
     Scene::Current().Load(options.scene);
@@ -50,6 +54,8 @@ void Play(const Options& options) {
         const double seconds = clock.WaitForFrame(application.TargetFrameRate());
         Desktop::PumpEvents(*window);
         application.Tick(seconds);
+        if (sound)
+            sound->Update();
     }
 }
 
