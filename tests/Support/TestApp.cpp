@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,11 @@ Object& TestApp::Find(std::string_view path) const {
     if (Object* object = Scene::Current().Find(path))
         return *object;
     throw std::runtime_error(fmt::format("The scene has no object \"{0}\".", path));
+}
+
+std::string TestApp::Reads(std::string_view path) const {
+    const Text* label = Find(path).GetInChildren<Text>();
+    return (label ? *label : Get<Text>(path)).GetText();
 }
 
 void TestApp::Step(double seconds) {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Image;
 class Text;
 
 /// One line of text that the player can edit.
@@ -37,13 +38,14 @@ private:
     void OnUpdate() override;
 
     void Replace(std::size_t from, std::size_t to, std::string_view insertion);
+    void Change(std::string value, std::size_t newCaretIndex);
     void MoveCaret(std::size_t index);
     void ShowText();
-    void PlaceCaret();
+    void KeepInView(float caretX);
 
     Handle<Text> label;
     Handle<Object> placeholder;
-    Handle<Object> caret;
+    Handle<Image> caret;
     std::string text;
     std::size_t caretIndex = 0; ///< In bytes.
     double caretMovedAt = 0;

@@ -53,6 +53,11 @@ void Text::SetText(std::string value) {
     Changed();
 }
 
+void Text::SetWrap(bool value) {
+    wrap = value;
+    Changed();
+}
+
 void Text::SetRichText(bool value) {
     richText = value;
     Changed();

@@ -20,6 +20,8 @@ public:
     void SetText(std::string value);
     /// Switched off, tags show as they are written.
     void SetRichText(bool value);
+    void SetWrap(bool value);
+    float FontSize() const { return size; }
 
     float PreferredSize(Axis axis) const override;
     /// The middle of the caret before the character that starts at that byte, in the object's own space.
