@@ -44,6 +44,10 @@ protected:
     Engine::Handle<BaseWindowBehaviour> windowBehaviour;
 
 private:
+    void OnDisable() override { closing = false; }
+    /// False when there is no motion that would end the close.
+    bool StartClosingMotion();
+
     std::vector<Engine::Handle<Engine::Button>> closeButton;
     std::vector<Engine::Handle<Engine::Canvas>> windowCanvas;
     std::vector<Engine::Handle<Engine::Object>> objectsToHide;
@@ -51,8 +55,7 @@ private:
     Engine::Handle<UITransitionBase> windowOpenAnim;
     Engine::Handle<UITransitionBase> windowCloseAnim;
     bool hasCloseAnimation = false;
-    /// Kept here, as a window is registered long before it comes to life.
-    std::vector<Engine::Subscription> closeClicks;
+    bool closing = false; ///< The closing motion is under way.
 };
 
 } // namespace Nimbra

@@ -34,9 +34,10 @@ public:
     void ProvideData(Engine::Object& cell, int index) override;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { RemoveDesignTimeCells(); }
     void OnEnable() override;
     void OnDestroy() override { Clear(); }
+    void RemoveDesignTimeCells();
 
     Engine::Handle<Engine::Object> poolRoot;
     Engine::Handle<Engine::RecycledList> scrollRect;

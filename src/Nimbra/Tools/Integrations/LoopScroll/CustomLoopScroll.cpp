@@ -1,0 +1,92 @@
+#include "Nimbra/Tools/Integrations/LoopScroll/CustomLoopScroll.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/ComponentType.h"
+#include "Nimbra/Tools/Common/Extension/SceneNodeExtensions.h"
+
+namespace Nimbra {
+
+using namespace Engine;
+
+namespace {
+const ComponentType<CustomLoopScroll> CustomLoopScrollType;
+}
+
+void CustomLoopScroll::Describe(Schema<CustomLoopScroll>& schema) {
+    schema.Field("poolRoot", &CustomLoopScroll::poolRoot)
+        .Field("scrollRect", &CustomLoopScroll::scrollRect)
+        .Field("clearContentOnAwake", &CustomLoopScroll::clearContentOnAwake);
+}
+
+void CustomLoopScroll::Setup(Asset<Template> cellTemplate, ICustomLoopScrollHandler& client) {
+    RemoveDesignTimeCells();
+    pooler.emplace(poolRoot, std::move(cellTemplate));
+    handler = &client;
+    scrollRect->SetSource(this);
+}
+
+void CustomLoopScroll::Refresh(int amount, bool refill) {
+    if (!Owner().IsActiveInHierarchy()) {
+        requestedRefillAmt = amount;
+        return;
+    }
+    requestedRefillAmt.reset();
+    scrollRect->SetTotalCount(amount);
+    if (refill)
+        scrollRect->RefillCells();
+    else
+        scrollRect->RefreshCells();
+}
+
+void CustomLoopScroll::Clear() {
+    if (scrollRect) {
+        scrollRect->ClearCells();
+        scrollRect->SetSource(nullptr);
+    }
+    object2ItemMap.clear();
+    handler = nullptr;
+    if (pooler)
+        pooler->Dispose();
+    pooler.reset();
+}
+
+void CustomLoopScroll::ScrollToLast() {
+    scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+Object& CustomLoopScroll::GetObject(int /*index*/) {
+    bool isNew = false;
+    Object& cell = pooler.value().Get(Vec3{0}, &scrollRect->Content(), false, isNew);
+    object2ItemMap[&cell] = cell.Get<ICustomLoopScrollItem>();
+    return cell;
+}
+
+void CustomLoopScroll::ReturnObject(Object& cell) {
+    const auto entry = object2ItemMap.extract(&cell);
+    if (!entry) {
+        Log::Error("item not found in CustomLoopScroll ReturnObject");
+        return;
+    }
+    handler->ResetData(entry.mapped());
+    pooler.value().Free(cell);
+}
+
+void CustomLoopScroll::ProvideData(Object& cell, int index) {
+    if (const auto entry = object2ItemMap.find(&cell); entry != object2ItemMap.end())
+        handler->ProvideData(entry->second, index);
+    else
+        Log::Error("item not found in CustomLoopScroll ProvideData");
+}
+
+void CustomLoopScroll::OnEnable() {
+    if (requestedRefillAmt)
+        Refresh(*requestedRefillAmt, false);
+}
+
+// A client further up comes to life first and may fill the list at once, so this cannot wait for OnCreate.
+void CustomLoopScroll::RemoveDesignTimeCells() {
+    if (std::exchange(clearContentOnAwake, false))
+        SceneNodeExtensions::RemoveAllChildren(scrollRect->Content());
+}
+
+} // namespace Nimbra
