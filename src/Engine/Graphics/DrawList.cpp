@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -36,9 +37,8 @@ float Fraction(float value) {
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const float alpha = Fraction(color.a);
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): nothing here is negative, and this runs for every corner.
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(Fraction(channel) * alpha * 255 + 0.5F);
+        return static_cast<std::uint8_t>(std::lrint(Fraction(channel) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
