@@ -41,6 +41,7 @@ struct CanvasTree::Look {
     }
 
     Color tint = White;
+    float grey = 0;
     float scale = 1;
     Vec2 shift{0};
 };
@@ -82,11 +83,13 @@ void CanvasTree::Draw(std::size_t index, Look look, DrawList& list) const {
         return;
     if (Runs(node.control)) {
         look.tint = look.tint * node.control->Tint();
+        look.grey = std::max(look.grey, node.control->Grey());
         look.ScaleAbout(node.rectangle->WorldRect().Centre(), node.control->DrawnScale());
     }
     if (Runs(node.graphic)) {
         const Object& owner = node.graphic->Owner();
-        const Painter painter{list, look.Apply(owner.World()), node.graphic->GetColor() * look.tint, look.tint};
+        const Painter painter{list, look.Apply(owner.World()), node.graphic->GetColor() * look.tint, look.tint,
+                              look.grey};
         Guard(owner, [&] { node.graphic->Draw(painter); });
     }
 

@@ -63,7 +63,7 @@ void Image::Draw(const Painter& painter) {
     shown.max[fillAxis] -= shown.Extent()[fillAxis] * (1 - fillAmount);
     if (painter.color.a <= 0 || !(shown.Width() > 0 && shown.Height() > 0))
         return;
-    const float grey = material ? material->Grey() : 0;
+    const float grey = std::max(painter.grey, material ? material->Grey() : 0);
     if (sprite)
         DrawSprite(painter, shown, grey);
     else if (plainWithoutSprite)

@@ -17,7 +17,8 @@ void Selectable::Describe(Schema<Selectable>& schema) {
     schema.Field("interactable", &Selectable::interactable)
         .Field("pressedColor", &Selectable::pressedColor)
         .Field("pressedScale", &Selectable::pressedScale)
-        .Field("disabledColor", &Selectable::disabledColor);
+        .Field("disabledColor", &Selectable::disabledColor)
+        .Field("disabledGrey", &Selectable::disabledGrey);
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {

@@ -26,6 +26,7 @@ public:
     virtual void OnDeselect() {}
 
     Color Tint() const;
+    float Grey() const { return interactable ? 0 : disabledGrey; }
     /// About the middle of the rectangle.
     float DrawnScale() const;
 
@@ -39,7 +40,8 @@ private:
     void SetPressed(bool value);
     float Depth() const;
 
-    Color disabledColor{0.8F, 0.8F, 0.8F, 0.6F};
+    Color disabledColor{0.95F, 0.95F, 0.95F, 1};
+    float disabledGrey = 0.85F;
     std::optional<int> holder; ///< The pointer that is down on it.
     double releasedAt = std::numeric_limits<double>::lowest();
     bool pressed = false;

@@ -106,7 +106,8 @@ TEST_F(CanvasDrawing, APressedButtonShrinksAboutItsMiddleAndThenLooksExactlyAsBe
     EXPECT_TRUE(Display::Current().List().LooksLike(atRest));
 
     button.Require<Button>().SetInteractable(false);
-    EXPECT_LT(Draw().front().color[3], 255);
+    Draw();
+    EXPECT_GT(Display::Current().List().Batches().front().style.grey, 0);
 }
 
 } // namespace
