@@ -25,7 +25,7 @@ struct AssetFile {
 
 /// Any file, as it is. Its address is its whole path, less a ".json" ending.
 struct TextAsset {
-    static constexpr std::string_view Folder = "";
+    static constexpr std::string_view Folder{};
 
     explicit TextAsset(const AssetFile& file) : name(file.Name()), path(file.path), text(file.Read()) {}
 

@@ -29,7 +29,7 @@ struct TextMaterial {
 
 /// What all labels share, from text-styles.json: the typefaces, and the gradients and materials that tags can name.
 struct TextStyles {
-    static constexpr std::string_view Folder = "";
+    static constexpr std::string_view Folder{};
 
     static void Describe(Schema<TextStyles>& schema);
     static const TextStyles& Current();
