@@ -1,0 +1,101 @@
+#include "Nimbra/SubGame/Dressing/UI/Popup/DressGachaBasePopup.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Scene/ComponentType.h"
+#include "Nimbra/SubGame/Dressing/DressingGameManager.h"
+#include "Nimbra/SubGame/Dressing/UI/Popup/DressGachaRewardPopup.h"
+#include "Nimbra/UI/Common/Popup/GeneralPopupParam.h"
+#include "Nimbra/UI/UIManager/UIManager.h"
+
+namespace Nimbra {
+
+using namespace Engine;
+
+namespace {
+
+/// How much longer than a fast tick the last slow one lasts, in seconds.
+constexpr float Slowdown = 0.5F;
+
+void ShowError(const std::string& error) {
+    GeneralPopupParam popup;
+    popup.title = "Error!";
+    popup.body = error;
+    popup.allowAutoClose = false;
+    popup.onYes = [] { UIManager::CloseWindow(WindowType::GeneralPopup); };
+    UIManager::OpenWindow(WindowType::GeneralPopup, popup);
+}
+
+void ShowPrize(const GachaResultResponse& result) {
+    DressGachaRewardPopupParam prize;
+    prize.id = result.gachaResult;
+    prize.isDuplicated = result.duplicated;
+    UIManager::OpenWindow(WindowType::DressGachaRewardPopup, prize);
+}
+
+} // namespace
+
+void DressGachaBasePopup::Describe(Schema<DressGachaBasePopup>& schema) {
+    schema.Field("gachaMinSpeed", &DressGachaBasePopup::gachaMinSpeed)
+        .Field("closeBtn", &DressGachaBasePopup::closeBtn)
+        .Field("gachaImage", &DressGachaBasePopup::gachaImage)
+        .Field("onSpinning", &DressGachaBasePopup::onSpinning);
+}
+
+void DressGachaBasePopup::OnOpenWindow(const IWindowParams* windowParams) {
+    BaseWindowBehaviour::OnOpenWindow(windowParams);
+    ShowDress(DressingGameManager::Current);
+    SetState(GachaState::NOT_STARTED);
+    maxDressCount = DressingGameConfig::DRESS_COUNT;
+}
+
+void DressGachaBasePopup::RefreshUI() {
+    closeBtn->SetActive(CanStartGacha());
+    onSpinning.Emit(!CanStartGacha());
+}
+
+void DressGachaBasePopup::StartGacha(bool useToken) {
+    SetState(GachaState::RUNNING);
+    spinCounter = static_cast<int>(1 / gachaMinSpeed);
+    stopTick = Random::Range(7, 10);
+    tickCounter = 0;
+    StartRoutine(StartGachaAnimation(useToken));
+}
+
+Routine DressGachaBasePopup::StartGachaAnimation(bool useToken) {
+    const GachaResultResponse result = DressingGameManager::Instance()->GachaDress(useToken);
+    if (!result.error.empty()) {
+        ShowError(result.error);
+        SetState(GachaState::NOT_STARTED);
+        co_return;
+    }
+
+    do {
+        ShowAnyDress();
+        co_await Seconds{gachaMinSpeed};
+    } while (--spinCounter > 0);
+
+    state = GachaState::STOPPING;
+    for (; tickCounter <= stopTick; ++tickCounter) {
+        ShowAnyDress();
+        co_await Seconds{gachaMinSpeed + Slowdown * static_cast<float>(tickCounter) / static_cast<float>(stopTick)};
+    }
+
+    ShowDress(result.gachaResult);
+    SetState(GachaState::NOT_STARTED);
+    ShowPrize(result);
+}
+
+void DressGachaBasePopup::SetState(GachaState value) {
+    state = value;
+    RefreshUI();
+}
+
+void DressGachaBasePopup::ShowDress(int id) {
+    gachaImage->SetSprite(DressingGameManager::Instance()->GetDressSprite(id));
+}
+
+void DressGachaBasePopup::ShowAnyDress() {
+    ShowDress(Random::Range(0, maxDressCount));
+}
+
+} // namespace Nimbra
