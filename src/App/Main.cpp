@@ -5,6 +5,7 @@
 #include "Desktop/FrameClock.h"
 #include "Desktop/GlRenderer.h"
 #include "Desktop/OpenAlOutput.h"
+#include "Desktop/PicturesFolder.h"
 #include "Desktop/Window.h"
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/Display.h"
@@ -12,6 +13,7 @@
 #include "Engine/Graphics/TextureHold.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
+#include "Services/Local/LocalServices.h"
 
 namespace App {
 
@@ -41,6 +43,7 @@ void Play(const Options& options) {
     const auto window = OpenWindow(options);
     Provide<Renderer>(std::make_shared<Desktop::GlRenderer>(window));
     Provide<Device>(std::make_shared<Desktop::DesktopDevice>(options.offline));
+    Services::ProvideLocalServices(Desktop::PicturesFolder());
     const auto sound = Desktop::OpenAlOutput::OpenDefault();
     if (sound)
         Provide<AudioOutput>(sound);
