@@ -23,7 +23,7 @@ protected:
         kitchen.Put("plans/palettes.list", "");
         kitchen.Put("plans/surfaces.list", "surface grass fill=#0F0\nsurface water fill=#00F wet");
         kitchen.Put("plans/props/Few.list", "prop wall size=2 behind=1.2,-0.3\nprop sign size=1");
-        kitchen.Put("plans/vignettes/few.list", "vignette endless\nput endless 0,0");
+        kitchen.Put("plans/vignettes/few.list", "vignette pair\nput wall 0,0 6,0");
         kitchen.Put("atlases/Runtime/Runtime_HiddenObjects/kinds.json", R"({"Key": "old-key", "Kite": "kite"})");
         kitchen.Put("templates/Scenery/Still.json", "{}");
     }
@@ -43,7 +43,7 @@ TEST_F(Plans, AMistakeIsReportedWithItsPlace) {
         {"put wall.2 3,3", "Small.plan:4: there is no picture for \"wall.2\""},
         {"put wall 3,3 sise=2", "Small.plan:4: \"put\" does not know \"sise\""},
         {"put wall 3,x", "Small.plan:4: \"x\" is not a number"},
-        {"put endless 3,3", "endless holds itself"},
+        {"put pair 20,26", "Small.plan:4: wall does not belong on the water at 26.0,26.0"},
         {"put wall 9,9\nhide Key count=2", "Small.plan:5: no free nook is left for \"Key\""},
         {"lay Kettle 9,9", "there is no kind \"Kettle\""},
         {"put sign 3,3\nlay Key 9,9", "the scenery shows \"Key\", which is sought here"},
@@ -52,6 +52,8 @@ TEST_F(Plans, AMistakeIsReportedWithItsPlace) {
         Write(lines);
         EXPECT_THAT(kitchen.TryBake().failures, ElementsAre(HasSubstr(error))) << lines;
     }
+    kitchen.Put("plans/vignettes/few.list", "vignette endless\nput wall|endless 0,0");
+    EXPECT_THAT(kitchen.TryBake().failures, ElementsAre(HasSubstr("endless holds itself")));
 }
 
 TEST_F(Plans, SceneryMovesHiddenObjectsButKeepsTheirOrderAndTheirView) {
@@ -89,6 +91,7 @@ TEST(Episodes, AllHideFairlyAndEveryKindIsSought) {
         for (const BakedEpisode::Object& object : episode.Objects())
             unsought.erase(object.kind);
     }
+    EXPECT_THAT(unsought, IsEmpty()) << "the collection could never be completed";
 }
 
 } // namespace

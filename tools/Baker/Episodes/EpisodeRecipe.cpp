@@ -32,6 +32,8 @@ Box PaintedPart(Job& job, const ArtBook& art, const Sketch& sketch, const Box& a
     if (painted.Area() == 0)
         throw std::runtime_error("it paints nothing");
     painted = painted.Grown(1);
+    if (painted.ShareIn({{}, {1.0 * bitmap.Width(), 1.0 * bitmap.Height()}}) < 1)
+        throw std::runtime_error("it is drawn larger than its size");
     return {area.min + painted.min * (1 / PixelsPerUnit), area.min + painted.max * (1 / PixelsPerUnit)};
 }
 

@@ -86,6 +86,8 @@ void HidingPlaces::Claim(const Box& area) {
 
 void HidingPlaces::TuckIn() {
     const std::vector<Spot> spots = OpenSpots();
+    // Those that ask for a place choose first.
+    std::stable_partition(bookings.begin(), bookings.end(), [](const Booking& each) { return each.near.has_value(); });
     for (const Booking& booking : bookings) {
         const Spot spot = Blame(booking.line.Place(), [&] { return Choose(booking, spots); });
         objects[booking.object].middle = spot.middle;

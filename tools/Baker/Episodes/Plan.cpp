@@ -1,6 +1,12 @@
 #include "Baker/Episodes/Plan.h"
 
 namespace Baker {
+namespace {
+
+/// Fills leave this much room for a marking on the ground.
+constexpr double MarkingSize = 1.7;
+
+} // namespace
 
 Plan::Plan(Job& job, const Path& source) : name(source.stem()), ground(job), workshop(job) {
     std::vector<Line> lines = Line::ReadAll(job, source);
@@ -32,6 +38,11 @@ void Plan::Follow(const Line& line) {
         scenery.Fill(line, dice);
     else if (!ground.Follow(line) && !hidingPlaces.Follow(line, dice))
         scenery.Place(line, dice);
+
+    if (line.Verb() == "paint") {
+        for (const Point at : line.Points())
+            scenery.KeepFree(Box::Around(at, MarkingSize * line.Number("size", 1)));
+    }
 }
 
 } // namespace Baker

@@ -2,16 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace Baker {
 namespace {
 
-constexpr int TriesPerFiller = 60;
+constexpr int TriesPerFiller = 300;
 /// The ground is seen at a slant, so a round footprint is this much less deep than wide.
 constexpr double Foreshortening = 0.6;
 constexpr double SizeSpread = 0.1;
+constexpr double StageMargin = 0.25;
 /// How much of a piece a newcomer may cover, and how much of the newcomer may be covered.
 constexpr double CoverOfOthers = 0.1;
 constexpr double CoverOfNewcomer = 0.45;
+constexpr double CoverOfSmallNewcomer = 0.25;
 /// Pieces up to this height would vanish behind a tree.
 constexpr double SmallHeight = 1.4;
 
@@ -32,29 +36,34 @@ bool Obscures(const Piece& newcomer, const Piece& other) {
         return false;
     if (newcomer.Order() >= other.Order())
         return other.Bounds().ShareIn(newcomer.Bounds()) > (other.isFiller ? CoverOfNewcomer : CoverOfOthers);
-    return newcomer.Bounds().ShareIn(other.Bounds()) > (IsSmall(newcomer) ? CoverOfOthers : CoverOfNewcomer);
+    return newcomer.Bounds().ShareIn(other.Bounds()) > (IsSmall(newcomer) ? CoverOfSmallNewcomer : CoverOfNewcomer);
 }
 
 } // namespace
 
 void Scenery::Place(const Line& line, Dice& dice) {
-    for (const Piece& piece : workshop.Arrange(line, {}, dice)) {
-        CheckFooting(piece);
-        Add(piece);
-    }
+    for (const Group& group : workshop.Arrange(line, {}, dice))
+        Add(group);
 }
 
-void Scenery::Add(Piece piece) {
-    // Variants take turns, because chance would often put twins side by side.
-    if (!piece.hasChosenVariant)
-        piece.variant = dealt[piece.prop]++ % piece.prop->variants.size();
-    pieces.push_back(piece);
+void Scenery::Add(const Group& group) {
+    std::optional<Box> stage;
+    for (Piece piece : group) {
+        CheckFooting(piece);
+        // Variants take turns, because chance would often put twins side by side.
+        if (!piece.hasChosenVariant)
+            piece.variant = dealt[piece.prop]++ % piece.prop->variants.size();
+        pieces.push_back(piece);
+        stage = stage.value_or(Box::Around(piece.pose.feet, 0)).With(piece.pose.feet);
+    }
+    // A stone between two children who play would spoil their story.
+    if (stage && group.size() > 1)
+        KeepFree(stage->Grown(StageMargin));
 }
 
 void Scenery::AddRoute(const Line& line, Dice& dice) {
     line.Allow("speed pause start one-way size sky");
-    const std::vector<Piece> made =
-        workshop.Make(line.Name(), {.size = line.Number("size", 1), .inSky = line.Has("sky")}, dice);
+    const Group made = workshop.Make(line.Name(), {.size = line.Number("size", 1), .inSky = line.Has("sky")}, dice);
     if (made.size() != 1)
         throw std::runtime_error("only a single prop can travel");
     const Route& route = routes.emplace_back(line, made.front());
@@ -77,23 +86,21 @@ void Scenery::Fill(const Line& line, Dice& dice) {
     const double gap = line.Number("gap", 0.1);
     const auto fits = [&](const Piece& piece) { return Suits(piece, surfaces) && HasRoom(piece, gap); };
 
-    long wanted = std::lround(line.Number("count"));
-    for (long tries = wanted * TriesPerFiller; tries > 0 && wanted > 0; --tries) {
-        const Pose pose{dice.Within(area), line.Number("size", 1) * dice.Between(1 - SizeSpread, 1 + SizeSpread),
-                        dice.Toss()};
-        std::vector<Piece> made = workshop.Make(line.Name(), pose, dice);
-        if (!std::all_of(made.begin(), made.end(), fits))
-            continue;
-        for (Piece& piece : made) {
-            piece.isFiller = made.size() == 1;
-            Add(piece);
+    for (long count = std::lround(line.Number("count")); count > 0; --count) {
+        // The choice holds for all tries, or the things that fit most easily would crowd out the others.
+        const std::string name = Workshop::Choose(line.Name(), dice);
+        for (int tries = 0; tries < TriesPerFiller; ++tries) {
+            const Pose pose{dice.Within(area), line.Number("size", 1) * dice.Between(1 - SizeSpread, 1 + SizeSpread),
+                            dice.Toss()};
+            Group made = workshop.Make(name, pose, dice);
+            if (made.size() == 1)
+                made.front().isFiller = true;
+            if (std::all_of(made.begin(), made.end(), fits)) {
+                Add(made);
+                break;
+            }
         }
-        --wanted;
     }
-}
-
-void Scenery::KeepInView(const Box& area) {
-    viewedAreas.push_back(area);
 }
 
 void Scenery::CheckFooting(const Piece& piece) const {
@@ -116,7 +123,6 @@ bool Scenery::Suits(const Piece& piece, const std::vector<const Surface*>& surfa
         if (std::find(surfaces.begin(), surfaces.end(), surface) == surfaces.end())
             return false;
     }
-    CheckFooting(piece);
     return true;
 }
 
@@ -137,12 +143,14 @@ bool Scenery::HasRoom(const Piece& piece, double gap) const {
 std::string Scenery::DrawShadows() const {
     std::string body;
     for (const Piece& piece : pieces) {
-        const double radius = piece.prop->shadow * piece.pose.size * ArtUnits / 2;
-        if (radius > 0 && piece.IsOnGround()) {
-            const Point middle = piece.pose.feet * ArtUnits + Point{std::min(radius * 0.1, 8.0), -1};
-            body += fmt::format(R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" fill="#1C3A5422"/>)",
-                                middle.x, middle.y, radius, std::min(radius * 0.28, 20.0));
-        }
+        if (!piece.IsOnGround())
+            continue;
+        const bool isInWater = ground.SurfaceAt(piece.pose.feet).wet;
+        const double radius =
+            (isInWater ? piece.prop->foot + 0.3 : piece.prop->shadow) * piece.pose.size * ArtUnits / 2;
+        const Point middle = piece.pose.feet * ArtUnits + Point{isInWater ? 0 : std::min(radius * 0.1, 8.0), -2};
+        body += fmt::format(R"(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" fill="{}"/>)", middle.x,
+                            middle.y, radius, std::min(radius * 0.28, 20.0), isInWater ? "#FFFFFF48" : "#1C3A5422");
     }
     return body;
 }

@@ -8,14 +8,12 @@
 namespace Baker {
 namespace {
 
-constexpr int DeepestVignette = 8;
-
 std::vector<Point> Spaced(const Shape& shape, double step) {
     if (step <= 0)
         throw std::runtime_error("a step must be more than 0");
     const long gaps = std::max(1L, std::lround(shape.Length() / step));
     std::vector<Point> points;
-    for (long index = 0; index < gaps + (shape.IsClosed() ? 0 : 1); ++index)
+    for (long index = 0; index <= gaps; ++index)
         points.push_back(shape.At(shape.Length() * static_cast<double>(index) / static_cast<double>(gaps)));
     return points;
 }
@@ -34,8 +32,6 @@ std::vector<Point> PlacesOf(const Line& line) {
         return line.Points(1);
     if (line.Verb() == "row")
         return Spaced(Shape::Smooth(line.Points(2), false), line.Number("step"));
-    if (line.Verb() == "ring")
-        return Spaced(Shape::Oval(line.Points(1)[0], line.Pair("radii")), line.Number("step"));
     if (line.Verb() == "grid")
         return Grid(line.Corners(), line.Pair("step"));
     throw std::runtime_error(fmt::format("unknown verb \"{}\"", line.Verb()));
@@ -55,10 +51,26 @@ Workshop::Workshop(Job& job) : job(job) {
                 throw std::runtime_error(line.Place() + ": a vignette with a new name must begin here");
         }
     }
+    for (const auto& vignette : vignettes)
+        CheckNesting(vignette.first, 0);
+}
+
+void Workshop::CheckNesting(const std::string& name, std::size_t depth) const {
+    if (depth > vignettes.size())
+        throw std::runtime_error(name + " holds itself");
+    for (const Line& line : vignettes.at(name)) {
+        for (const std::string& member : Split(line.Name(), '|')) {
+            if (vignettes.contains(member))
+                CheckNesting(member, depth + 1);
+        }
+    }
 }
 
 void Workshop::Use(const std::string& setName) {
-    sets.emplace_back(job, setName);
+    for (const auto& prop : sets.emplace_back(job, setName).Props()) {
+        if (vignettes.contains(prop.first))
+            throw std::runtime_error(fmt::format("\"{}\" is both a prop and a vignette", prop.first));
+    }
 }
 
 const Prop& Workshop::PropNamed(const std::string& name) const {
@@ -69,21 +81,16 @@ const Prop& Workshop::PropNamed(const std::string& name) const {
     throw std::runtime_error(fmt::format("there is no prop \"{}\"", name));
 }
 
-std::vector<Piece> Workshop::Make(const std::string& names, const Pose& pose, Dice& dice) const {
+std::string Workshop::Choose(const std::string& names, Dice& dice) {
     if (names.empty())
         throw std::runtime_error("the name of a prop is missing");
-    const std::string name = dice.Pick(Split(names, '|'));
-    if (vignettes.contains(name)) {
-        if (++depth > DeepestVignette)
-            throw std::runtime_error(name + " holds itself");
-        std::vector<Piece> pieces;
-        for (const Line& line : vignettes.at(name)) {
-            const std::vector<Piece> more = Blame(line.Place(), [&] { return Arrange(line, pose, dice); });
-            pieces.insert(pieces.end(), more.begin(), more.end());
-        }
-        --depth;
-        return pieces;
-    }
+    return dice.Pick(Split(names, '|'));
+}
+
+Group Workshop::Make(const std::string& names, const Pose& pose, Dice& dice) const {
+    const std::string name = Choose(names, dice);
+    if (vignettes.contains(name))
+        return MakeVignette(name, pose, dice);
 
     const std::size_t dot = name.find('.');
     const Prop& prop = PropNamed(name.substr(0, dot));
@@ -95,10 +102,19 @@ std::vector<Piece> Workshop::Make(const std::string& names, const Pose& pose, Di
     return {{&prop, variant, pose, dot != std::string::npos}};
 }
 
-std::vector<Piece> Workshop::Arrange(const Line& line, const Pose& frame, Dice& dice) const {
-    line.Allow("right mixed size lift turn sky step radii loose");
+Group Workshop::MakeVignette(const std::string& name, const Pose& pose, Dice& dice) const {
+    Group pieces;
+    for (const Line& line : vignettes.at(name)) {
+        for (const Group& group : Blame(line.Place(), [&] { return Arrange(line, pose, dice); }))
+            pieces.insert(pieces.end(), group.begin(), group.end());
+    }
+    return pieces;
+}
+
+std::vector<Group> Workshop::Arrange(const Line& line, const Pose& frame, Dice& dice) const {
+    line.Allow("right mixed size lift turn sky step loose");
     const double loose = line.Number("loose", 0);
-    std::vector<Piece> pieces;
+    std::vector<Group> groups;
     for (const Point place : PlacesOf(line)) {
         const Point strayed = place + dice.Within(Box::Around({}, 2 * loose));
         const bool facesRight = line.Has("mixed") ? dice.Toss() : line.Has("right");
@@ -108,10 +124,9 @@ std::vector<Piece> Workshop::Arrange(const Line& line, const Pose& frame, Dice& 
                         .lift = frame.lift + frame.size * line.Number("lift", 0),
                         .turn = line.Number("turn", 0) * (frame.mirrored ? -1 : 1),
                         .inSky = frame.inSky || line.Has("sky")};
-        const std::vector<Piece> more = Make(line.Name(), pose, dice);
-        pieces.insert(pieces.end(), more.begin(), more.end());
+        groups.push_back(Make(line.Name(), pose, dice));
     }
-    return pieces;
+    return groups;
 }
 
 } // namespace Baker
