@@ -1,6 +1,5 @@
 #include "Baker/Episodes/EpisodeRecipe.h"
 #include "Baker/Episodes/Fairness.h"
-#include "Baker/Pictures/PictureRecipes.h"
 #include "Baker/Recipes.h"
 #include "Kitchen.h"
 
@@ -24,7 +23,7 @@ protected:
         kitchen.Put("plans/surfaces.list", "surface grass fill=#0F0\nsurface water fill=#00F wet");
         kitchen.Put("plans/props/Few.list", "prop wall size=2 behind=1.2,-0.3\nprop sign size=1");
         kitchen.Put("plans/vignettes/few.list", "vignette pair\nput wall 0,0 6,0");
-        kitchen.Put("atlases/Runtime/Runtime_HiddenObjects/kinds.json", R"({"Key": "old-key", "Kite": "kite"})");
+        kitchen.Put("plans/kinds.json", R"({"Key": "old-key", "Kite": "kite"})");
         kitchen.Put("templates/Scenery/Still.json", "{}");
     }
 
@@ -32,7 +31,7 @@ protected:
         kitchen.Put("plans/episodes/Small.plan", "use Few\nground grass\noval water 26,26 radii=3\n" + lines);
     }
 
-    Kitchen kitchen{{AddEpisodeJobs, AddAtlasJobs, AddCopyJobs}};
+    Kitchen kitchen{{AddEpisodeJobs, AddCopyJobs}};
 };
 
 TEST_F(Plans, AMistakeIsReportedWithItsPlace) {

@@ -15,8 +15,10 @@ constexpr int QuarterPixels = 2048;
 constexpr double PixelsPerUnit = 128;
 /// How far a drawing may reach beyond the size that its prop declares.
 constexpr double Overhang = 0.5;
+constexpr double KindPixels = 192;
 constexpr Box BannerArea{{0, 0}, {9, 4.2}};
-constexpr const char* KindList = "atlases/Runtime/Runtime_HiddenObjects/kinds.json";
+constexpr const char* KindList = "plans/kinds.json";
+constexpr const char* KindAtlas = "atlases/Runtime/Runtime_HiddenObjects.json";
 constexpr const char* BannerAtlas = "atlases/Runtime/Runtime_ChapterBanners.json";
 
 /// The part of an area that a sketch paints on, in whole pixels, with one to spare for smooth edges.
@@ -123,6 +125,22 @@ void BakeBanners(Job& job, const std::vector<Path>& sources) {
     BakeAtlas(job, BannerAtlas, banners);
 }
 
+void BakeKinds(Job& job) {
+    // A faint contour keeps a white sock apart from the snow, and a straw hat from the sand.
+    constexpr const char* Drawing = R"svg(<svg viewBox="0 0 {0} {0}"><filter id="contour">
+        <feMorphology in="SourceAlpha" operator="dilate" radius="3" result="grown"/>
+        <feFlood flood-color="#3B3340" flood-opacity="0.5"/><feComposite in2="grown" operator="in"/>
+        <feComposite in="SourceGraphic"/></filter>
+        <g filter="url(#contour)"><image href="noto:{1}" x="3" y="3" width="{2}"/></g></svg>)svg";
+    const nlohmann::json kinds = job.ReadJson(KindList);
+    std::vector<SpriteSource> sprites;
+    for (const auto& kind : kinds.items()) {
+        const std::string document = fmt::format(Drawing, KindPixels, kind.value().get<std::string>(), KindPixels - 6);
+        sprites.push_back({kind.key(), Svg{job, document}, {.pixelsPerUnit = KindPixels}});
+    }
+    BakeAtlas(job, KindAtlas, sprites);
+}
+
 } // namespace
 
 void AddEpisodeJobs(JobList& jobs) {
@@ -134,7 +152,8 @@ void AddEpisodeJobs(JobList& jobs) {
         jobs.Add("episodes/" + source.stem().string() + ".json", [=](Job& job) { BakeEpisode(job, source); });
     if (!jobs.Take("plans/banners").empty())
         jobs.Add(BannerAtlas, [](Job& job) { BakeBanners(job, job.List("plans/banners")); });
-    jobs.Take("plans");
+    if (!jobs.Take("plans").empty())
+        jobs.Add(KindAtlas, BakeKinds);
 }
 
 } // namespace Baker
