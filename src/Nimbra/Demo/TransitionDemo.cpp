@@ -23,7 +23,8 @@ void TransitionDemo::Play() {
 }
 
 Routine TransitionDemo::CloseAndOpen() {
-    for (const Handle<UITransitionBase> transition : std::array{closing, opening}) {
+    const std::array transitions{closing, opening};
+    for (const Handle<UITransitionBase> transition : transitions) {
         finished = false;
         transition->Animate(Owner(), [this] { finished = true; });
         const Until over{[this] { return finished; }};

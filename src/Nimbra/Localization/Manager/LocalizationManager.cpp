@@ -25,7 +25,7 @@ Task<std::vector<std::string>> LocateBundle(std::string_view language) {
 /// Waits for a load, and leaves `asset` empty when that fails.
 template <class T>
 Routine TryLoad(std::string address, Asset<T>& asset) {
-    const auto load = Catalogue::Current().Load<T>(std::move(address));
+    const auto load = Catalogue::Current().Load<T>(address);
     const Until done{[&load] { return load.IsDone(); }};
     co_await done;
     asset = load.Failed() ? nullptr : load.Result();

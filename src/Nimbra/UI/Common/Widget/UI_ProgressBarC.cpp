@@ -33,7 +33,7 @@ void UI_ProgressBarC::Describe(Schema<UI_ProgressBarC>& schema) {
         .Field("maxText", &UI_ProgressBarC::maxText)
         .Field("typeA", &UI_ProgressBarC::typeA)
         .Field("typeB", &UI_ProgressBarC::typeB)
-        .Field("_ProgressBarTypeFlagMask", &UI_ProgressBarC::_ProgressBarTypeFlagMask)
+        .Field("_ProgressBarTypeFlagMask", &UI_ProgressBarC::_progressBarTypeFlagMask)
         .Handler("SetValue", &UI_ProgressBarC::SetValue)
         .Handler("SetMax", &UI_ProgressBarC::SetMax)
         .Handler("Refresh", &UI_ProgressBarC::Refresh);
@@ -123,7 +123,7 @@ void UI_ProgressBarC::UpdateText() {
 }
 
 void UI_ProgressBarC::SetUpTips() {
-    const int mask = _ProgressBarTypeFlagMask;
+    const int mask = _progressBarTypeFlagMask;
     isNothing = mask == Nothing;
     isEverything = mask == Everything;
     if (!isNothing && (mask & Everything) == 0)
@@ -136,7 +136,7 @@ void UI_ProgressBarC::SetUpTips() {
 void UI_ProgressBarC::UpdateTips() {
     if (isNothing)
         return;
-    const int mask = _ProgressBarTypeFlagMask;
+    const int mask = _progressBarTypeFlagMask;
     const bool both = isEverything && typeA && typeB;
     const auto moves = [&](ProgressbarType marker) { return both ? (mask & marker) != 0 : mask == marker; };
     if (typeA && moves(TypeA))

@@ -48,8 +48,8 @@ public:
     void SetBarImage(Engine::Handle<Engine::Image> value) { barImage = value; }
     const std::string& MaxText() const { return maxText; }
     void SetMaxText(std::string value) { maxText = std::move(value); }
-    ProgressbarType ProgressBarTypeFlagMask() const { return _ProgressBarTypeFlagMask; }
-    void SetProgressBarTypeFlagMask(ProgressbarType value) { _ProgressBarTypeFlagMask = value; }
+    ProgressbarType ProgressBarTypeFlagMask() const { return _progressBarTypeFlagMask; }
+    void SetProgressBarTypeFlagMask(ProgressbarType value) { _progressBarTypeFlagMask = value; }
 
     /// Applies every setting.
     void Refresh();
@@ -78,7 +78,7 @@ private:
     Engine::Handle<Engine::RectTransform> typeA;
     Engine::Handle<Engine::RectTransform> typeB; ///< Is also switched on whenever the value changes.
     TextFunction textFunc = TextPercent;
-    ProgressbarType _ProgressBarTypeFlagMask = Nothing;
+    ProgressbarType _progressBarTypeFlagMask = Nothing;
     float progressbarwidth = 0;
     float lastValue = 0;
     bool isEverything = false;
