@@ -14,7 +14,8 @@ void Toggle::Describe(Schema<Toggle>& schema) {
         .Field("isOn", &Toggle::isOn)
         .Field("checkmark", &Toggle::checkmark)
         .Field("group", &Toggle::group)
-        .Field("onValueChanged", &Toggle::onValueChanged);
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Handler("SetIsOn", &Toggle::SetIsOn);
 }
 
 void Toggle::SetIsOn(bool value) {

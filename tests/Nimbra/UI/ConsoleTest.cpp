@@ -2,6 +2,7 @@
 #include "Engine/UI/Text.h"
 #include "Nimbra/UI/Modules/ConsoleCommand/CommandUtils.h"
 #include "Nimbra/UI/UIManager/UIManager.h"
+#include "Services/Local/LocalServices.h"
 #include "Support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,16 @@ TEST_F(Console, TheShortcutsMakeALineThatClosesIt) {
     app.Click("Windows/Console/Panel/Line/Send");
     app.Wait(0.4);
     EXPECT_FALSE(UIManager::IsWindowOpen(WindowType::ConsoleCommand));
+}
+
+TEST(TestersPanel, OpensTheConsoleAndMakesRoomForIt) {
+    const TemporaryFolder pictures;
+    TestApp app{{.scene = "main", .wire = [&] { Services::ProvideLocalServices(pictures.Path()); }, .debug = true}};
+    app.Wait(3);
+    app.Click("Testers/Switch");
+    app.Click("Testers/Commands/Console");
+    EXPECT_TRUE(UIManager::IsWindowOpen(WindowType::ConsoleCommand));
+    EXPECT_FALSE(app.Find("Testers/Commands").IsActive());
 }
 
 } // namespace
