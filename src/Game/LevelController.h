@@ -27,7 +27,8 @@ public:
     void Clear();
     void Pause() { paused = true; }
     void Resume() { paused = false; }
-    bool IsPaused() const { return paused; }
+    /// While it is not set up, the player is at home, or a popup or tutorial has their attention.
+    bool IsStandingStill() const;
 
     // Both by kind, in the order of the episode file.
     const auto& HiddenObjectByGroup() const { return hiddenObjectByGroup; }
@@ -53,12 +54,11 @@ public:
     bool HasVisibleHiddenObject() const;
     void UpdatePowerUpUsable() const;
 
-    /// Raised in every frame of play: not at home, under a popup or in a tutorial.
+    /// Raised in every frame in which the level is not standing still.
     Engine::Signal<> OnLevelUpdate;
 
 private:
     void OnUpdate() override;
-    bool IsStandingStill() const;
     void DisplayProgressUpdatePopup() const;
     void FlashRandomItem() const;
 

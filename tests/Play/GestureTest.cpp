@@ -90,7 +90,8 @@ TEST_F(Gestures, TheSceneFollowsADragThatStartsOnItAndStopsAtTheBounds) {
 
     for (int drag = 0; drag < 8; ++drag)
         player.Drag(centre, centre * 1.9F);
-    EXPECT_LT(glm::distance(View().min, Vec2{-24, -23}), 0.001F);
+    const Vec2 padding{0, 60};
+    EXPECT_LT(glm::distance(Under(padding), Vec2{-24, -23}), 0.001F);
 }
 
 TEST_F(Gestures, AZoomKeepsItsPointAndItsLimits) {

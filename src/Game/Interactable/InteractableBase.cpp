@@ -78,11 +78,14 @@ InteractableBase::HiddenObjectRef InteractableBase::GetHiddenObjectRef(HiddenObj
     return {group->Kind(), place == objects.end() ? -1 : static_cast<int>(place - objects.begin())};
 }
 
-HiddenObject& InteractableBase::LoadHiddenObjectRef(const ReferenceTable& refTable,
-                                                    const std::vector<std::string>& args) {
+const std::string& InteractableBase::FirstOf(const std::vector<std::string>& args) {
     if (args.empty())
         throw DataError{"args: no hidden object is named"};
-    const auto ref = FromJson<HiddenObjectRef>(args.front(), "args[0]");
+    return args.front();
+}
+
+HiddenObject& InteractableBase::LoadHiddenObjectRef(const ReferenceTable& refTable, const std::string& text) {
+    const auto ref = FromJson<HiddenObjectRef>(text, "args[0]");
     const auto objects = Blame("args[0]: id", [&] { return refTable.At(ref.id); });
     if (ref.index < 0 || ref.index >= std::ssize(objects))
         throw DataError{fmt::format("args[0]: index: the kind \"{0}\" has no object {1}", ref.id, ref.index)};

@@ -56,8 +56,10 @@ public:
 protected:
     /// Only while the target is beneath its group.
     static HiddenObjectRef GetHiddenObjectRef(HiddenObject& target);
-    /// The object that the first of `args` names, marked as held.
-    static HiddenObject& LoadHiddenObjectRef(const ReferenceTable& refTable, const std::vector<std::string>& args);
+    /// The object that the JSON text of a `HiddenObjectRef` names, marked as held.
+    static HiddenObject& LoadHiddenObjectRef(const ReferenceTable& refTable, const std::string& text);
+    /// The argument that names the held object.
+    static const std::string& FirstOf(const std::vector<std::string>& args);
 
     virtual void OnTap(Engine::Vec2 pos) = 0;
     /// Operates the interactable if this is the first tap that hits it.

@@ -29,7 +29,7 @@ std::vector<std::string> InteractableSimple::GetSceneObjArgs() const {
 }
 
 void InteractableSimple::LoadReference(const std::vector<std::string>& args, const ReferenceTable& refTable) {
-    hiddenObjectToReveal = LoadHiddenObjectRef(refTable, args);
+    hiddenObjectToReveal = LoadHiddenObjectRef(refTable, FirstOf(args));
 }
 
 bool InteractableSimple::IsInteractionCompleted() const {

@@ -52,7 +52,7 @@ std::vector<std::string> InteractableWayPoints::GetSceneObjArgs() const {
 }
 
 void InteractableWayPoints::LoadReference(const std::vector<std::string>& args, const ReferenceTable& refTable) {
-    hiddenObject = LoadHiddenObjectRef(refTable, args);
+    hiddenObject = LoadHiddenObjectRef(refTable, FirstOf(args));
     wayPoints.clear();
     for (std::size_t i = 1; i < args.size(); ++i)
         wayPoints.push_back(FromJson<WayPointData>(args[i], fmt::format("args[{0}]", i)));

@@ -37,8 +37,8 @@ Routine PowerUpMagnet::Attract() {
         Pull(*items[i], i);
     co_await Seconds{PullSeconds};
 
-    // A find behind the home window could end the episode while the player is not there.
-    while (level.IsPaused())
+    // A find behind the home window or a popup could end the episode behind the player's back.
+    while (level.IsStandingStill())
         co_await NextFrame{};
     for (const auto& item : items)
         level.FindObject(*item);
