@@ -10,8 +10,8 @@ namespace Nimbra {
 using namespace Engine;
 
 void ClipCache::Fetch(const std::string& clipName, std::string address, Use use) {
-    if (const auto cached = loadedClips.find(clipName); cached != loadedClips.end()) {
-        cached->second.lastUsed = true;
+    if (const auto cached = _loadedClips.find(clipName); cached != _loadedClips.end()) {
+        cached->second.LastUsed = true;
         use(cached->second.clip);
         return;
     }
@@ -33,8 +33,8 @@ void ClipCache::Fetch(const std::string& clipName, std::string address, Use use)
 
 void ClipCache::ClearTimeoutAudio(const Asset<AudioClip>& current) {
     std::vector<std::string> toClear;
-    for (auto& [name, entry] : loadedClips) {
-        if (!std::exchange(entry.lastUsed, false) && entry.clip != current)
+    for (auto& [name, entry] : _loadedClips) {
+        if (!std::exchange(entry.LastUsed, false) && entry.clip != current)
             toClear.push_back(name);
     }
     for (const std::string& name : toClear)
@@ -42,18 +42,18 @@ void ClipCache::ClearTimeoutAudio(const Asset<AudioClip>& current) {
 }
 
 void ClipCache::Clear() {
-    for (const auto& [name, entry] : loadedClips)
+    for (const auto& [name, entry] : _loadedClips)
         Catalogue::Current().Release(entry.clip);
-    loadedClips.clear();
+    _loadedClips.clear();
 }
 
 void ClipCache::Keep(const std::string& clipName, const Asset<AudioClip>& clip) {
-    if (!loadedClips.try_emplace(clipName, AudioClipWrap{clip}).second)
+    if (!_loadedClips.try_emplace(clipName, AudioClipWrap{clip}).second)
         Catalogue::Current().Release(clip); // Another load of the name got here first.
 }
 
 void ClipCache::UnloadAudio(const std::string& clipName) {
-    if (const auto removed = loadedClips.extract(clipName))
+    if (const auto removed = _loadedClips.extract(clipName))
         Catalogue::Current().Release(removed.mapped().clip);
     else
         Log::Error("Audio To Release Not Found =>{0}", clipName);

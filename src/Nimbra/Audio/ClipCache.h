@@ -23,13 +23,13 @@ public:
 private:
     struct AudioClipWrap {
         Engine::Asset<Engine::AudioClip> clip;
-        bool lastUsed = false;
+        bool LastUsed = false;
     };
 
     void Keep(const std::string& clipName, const Engine::Asset<Engine::AudioClip>& clip);
     void UnloadAudio(const std::string& clipName);
 
-    std::map<std::string, AudioClipWrap> loadedClips;
+    std::map<std::string, AudioClipWrap> _loadedClips;
 };
 
 } // namespace Nimbra

@@ -21,13 +21,15 @@ const ComponentType<SoundManager> SoundManagerType;
 constexpr float LeastVolumeChange = 0.01F;
 constexpr double SoundEffectMinPlayFreq = 0.1; ///< Seconds of game time.
 constexpr float CrossFadeSeconds = 1;
+constexpr auto sfxFormat = ".ogg";
+constexpr auto musicFormat = ".ogg";
 
 std::string EffectAddress(const std::string& clipName) {
-    return "Sfx/" + clipName + ".ogg";
+    return "Sfx/" + clipName + sfxFormat;
 }
 
 std::string MusicAddress(const std::string& clipName) {
-    return "Music/" + clipName + ".ogg";
+    return "Music/" + clipName + musicFormat;
 }
 
 /// False when the change is too small to count.
@@ -46,30 +48,30 @@ bool ChangeVolume(float& current, float wanted, std::string_view key) {
 struct SoundManager::Mixer {
     bool IsInitialized() const { return players.has_value(); }
 
-    float musicVolume = 0;
-    float effectsVolume = 0;
+    float _musicVolume = 0;
+    float _effectsVolume = 0;
     std::optional<SoundPlayerPool> players;
-    Handle<DoubleAudioSource> music;
+    Handle<DoubleAudioSource> _musicAudioSources;
     ClipCache clips;
-    double lastTimeoutCheck = 0;
-    std::map<std::string, double> soundEffectLastPlayedTime;
+    double _lastTimeoutCheck = 0;
+    std::map<std::string, double> _soundEffectLastPlayedTime;
 };
 
 float SoundManager::MusicVolume() {
-    return RunState<Mixer>().musicVolume;
+    return RunState<Mixer>()._musicVolume;
 }
 
 void SoundManager::SetMusicVolume(float volume) {
-    if (ChangeVolume(Initialized().musicVolume, volume, MusicVolKey))
+    if (ChangeVolume(Initialized()._musicVolume, volume, MusicVolKey))
         UpdateMusicVolume();
 }
 
 float SoundManager::EffectsVolume() {
-    return RunState<Mixer>().effectsVolume;
+    return RunState<Mixer>()._effectsVolume;
 }
 
 void SoundManager::SetEffectsVolume(float volume) {
-    if (ChangeVolume(Initialized().effectsVolume, volume, EffectVolKey))
+    if (ChangeVolume(Initialized()._effectsVolume, volume, EffectVolKey))
         UpdateEffects();
 }
 
@@ -79,11 +81,11 @@ void SoundManager::Init() {
         return;
     Object& root = Object::Create("SoundRoot");
     root.KeepAcrossScenes();
-    mixer.musicVolume = Preferences::Current().GetFloat(MusicVolKey, defaultMusicVolume);
-    mixer.effectsVolume = Preferences::Current().GetFloat(EffectVolKey, defaultSfxVolume);
+    mixer._musicVolume = Preferences::Current().GetFloat(MusicVolKey, defaultMusicVolume);
+    mixer._effectsVolume = Preferences::Current().GetFloat(EffectVolKey, defaultSfxVolume);
     mixer.players.emplace(root);
-    mixer.music = Object::Create("MusicAudioSources", &root).Add<DoubleAudioSource>();
-    mixer.lastTimeoutCheck = Time::Now();
+    mixer._musicAudioSources = Object::Create("MusicAudioSources", &root).Add<DoubleAudioSource>();
+    mixer._lastTimeoutCheck = Time::Now();
     UpdateMusicVolume();
 }
 
@@ -97,7 +99,7 @@ void SoundManager::PlaySoundOneShot(const std::string& clipName, float volumeMul
 
 void SoundManager::PlaySoundOneShot(const Asset<AudioClip>& clip, float volumeMultiplier, float pitchMultiplier) {
     Mixer& mixer = Initialized();
-    const float volume = MasterVolume * mixer.effectsVolume * volumeMultiplier;
+    const float volume = MasterVolume * mixer._effectsVolume * volumeMultiplier;
     mixer.players->OneShotPlayer().PlayOneShot(clip, volume, pitchMultiplier);
 }
 
@@ -116,23 +118,23 @@ void SoundManager::PlaySoundMusic(const std::string& clipName, bool persist) {
 }
 
 void SoundManager::PlaySoundMusic(const Asset<AudioClip>& clip, bool persist) {
-    Initialized().music->CrossFade(clip, CrossFadeSeconds, persist);
+    Initialized()._musicAudioSources->CrossFade(clip, CrossFadeSeconds, persist);
 }
 
 Asset<AudioClip> SoundManager::GetCurrentMusic() {
-    return Initialized().music->CurrentClip();
+    return Initialized()._musicAudioSources->CurrentClip();
 }
 
 void SoundManager::StopMusic() {
-    Initialized().music->Stop();
+    Initialized()._musicAudioSources->Stop();
 }
 
 void SoundManager::PauseMusic() {
-    Initialized().music->Pause();
+    Initialized()._musicAudioSources->Pause();
 }
 
 void SoundManager::UnPauseMusic() {
-    Initialized().music->UnPause();
+    Initialized()._musicAudioSources->UnPause();
 }
 
 void SoundManager::Cleanup() {
@@ -140,7 +142,7 @@ void SoundManager::Cleanup() {
     mixer.players->StopSoundEffect(SoundType::GENERIC, false);
     mixer.players->ForgetPlaying();
     StopMusic();
-    mixer.soundEffectLastPlayedTime.clear();
+    mixer._soundEffectLastPlayedTime.clear();
     mixer.clips.Clear();
 }
 
@@ -152,7 +154,7 @@ SoundManager::Mixer& SoundManager::Initialized() {
 }
 
 bool SoundManager::CheckAndUpdateSoundEffectLastPlayedTime(const std::string& clipName) {
-    const auto [entry, isFirst] = RunState<Mixer>().soundEffectLastPlayedTime.try_emplace(clipName);
+    const auto [entry, isFirst] = RunState<Mixer>()._soundEffectLastPlayedTime.try_emplace(clipName);
     if (!isFirst && Time::Now() - entry->second + Time::Tolerance < SoundEffectMinPlayFreq)
         return false;
     entry->second = Time::Now();
@@ -161,7 +163,7 @@ bool SoundManager::CheckAndUpdateSoundEffectLastPlayedTime(const std::string& cl
 
 void SoundManager::UpdateMusicVolume() {
     const float volume = MusicVolume() * MasterVolume;
-    RunState<Mixer>().music->SetVolume(volume);
+    RunState<Mixer>()._musicAudioSources->SetVolume(volume);
     Broadcast<float>::Publish("music_vol_update", volume);
 }
 
@@ -182,9 +184,9 @@ SoundPlayer& SoundManager::PlaySoundEffect(const Asset<AudioClip>& clip, float v
 
 void SoundManager::OnUpdate() {
     Mixer& mixer = RunState<Mixer>();
-    if (mixer.IsInitialized() && Time::Now() - mixer.lastTimeoutCheck > TIMEOUT_CHECK_INTERVAL) {
+    if (mixer.IsInitialized() && Time::Now() - mixer._lastTimeoutCheck > TIMEOUT_CHECK_INTERVAL) {
         mixer.clips.ClearTimeoutAudio(GetCurrentMusic());
-        mixer.lastTimeoutCheck = Time::Now();
+        mixer._lastTimeoutCheck = Time::Now();
     }
 }
 

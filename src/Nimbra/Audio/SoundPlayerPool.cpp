@@ -13,25 +13,25 @@ AudioSource& CreateSource(std::string name, Object& root) {
 } // namespace
 
 SoundPlayerPool::SoundPlayerPool(Object& root)
-    : soundRoot(root), oneShotPlayer(CreateSource("SoundPlayer_OneShotPlayer", root)) {
+    : _soundRoot(root), _oneShotPlayer(CreateSource("SoundPlayer_OneShotPlayer", root)) {
     GrowPool(INITIAL_POOL_SIZE);
 }
 
 SoundPlayer& SoundPlayerPool::Take() {
-    if (idle.empty())
+    if (_soundPlayerPool.empty())
         GrowPool(1);
-    playing.push_back(idle.back());
-    idle.pop_back();
-    return *playing.back();
+    SoundEffectPlayers.push_back(_soundPlayerPool.back());
+    _soundPlayerPool.pop_back();
+    return *SoundEffectPlayers.back();
 }
 
 void SoundPlayerPool::SetVolume(float volume) {
-    for (SoundPlayer* player : playing)
+    for (SoundPlayer* player : SoundEffectPlayers)
         player->SetVolume(volume);
 }
 
 void SoundPlayerPool::StopSoundEffect(SoundType soundType, bool isFadeOut) {
-    auto matching = playing; // A stop changes the list.
+    auto matching = SoundEffectPlayers; // A stop changes the list.
     std::erase_if(matching, [&](const SoundPlayer* player) { return player->soundType != soundType; });
     for (SoundPlayer* player : matching) {
         if (isFadeOut)
@@ -43,18 +43,18 @@ void SoundPlayerPool::StopSoundEffect(SoundType soundType, bool isFadeOut) {
 
 void SoundPlayerPool::GrowPool(int count) {
     for (int number = 1; number <= count; ++number)
-        idle.push_back(&CreateSoundPlayer(number));
+        _soundPlayerPool.push_back(&CreateSoundPlayer(number));
 }
 
 SoundPlayer& SoundPlayerPool::CreateSoundPlayer(int number) {
-    SoundPlayer& player = players.emplace_back(CreateSource("SoundPlayer" + std::to_string(number), *soundRoot));
+    SoundPlayer& player = players.emplace_back(CreateSource("SoundPlayer" + std::to_string(number), *_soundRoot));
     player.PlaybackComplete.ConnectForGood([this](SoundPlayer& finished) { OnPlaybackFinished(finished); });
     return player;
 }
 
 void SoundPlayerPool::OnPlaybackFinished(SoundPlayer& player) {
-    std::erase(playing, &player);
-    idle.push_back(&player);
+    std::erase(SoundEffectPlayers, &player);
+    _soundPlayerPool.push_back(&player);
 }
 
 } // namespace Nimbra

@@ -18,24 +18,24 @@ public:
 
     /// The player that came back last. It counts as playing from now on.
     SoundPlayer& Take();
-    SoundPlayer& OneShotPlayer() { return oneShotPlayer; }
+    SoundPlayer& OneShotPlayer() { return _oneShotPlayer; }
 
     /// For the pooled players that are playing.
     void SetVolume(float volume);
     void StopSoundEffect(SoundType soundType, bool isFadeOut);
     /// Those that are playing go on unattended, and still come back.
-    void ForgetPlaying() { playing.clear(); }
+    void ForgetPlaying() { SoundEffectPlayers.clear(); }
 
 private:
     void GrowPool(int count);
     SoundPlayer& CreateSoundPlayer(int number);
     void OnPlaybackFinished(SoundPlayer& player);
 
-    Engine::Handle<Engine::Object> soundRoot;
-    SoundPlayer oneShotPlayer;
+    Engine::Handle<Engine::Object> _soundRoot;
+    SoundPlayer _oneShotPlayer;
     std::deque<SoundPlayer> players;
-    std::vector<SoundPlayer*> idle;
-    std::vector<SoundPlayer*> playing;
+    std::vector<SoundPlayer*> _soundPlayerPool;
+    std::vector<SoundPlayer*> SoundEffectPlayers;
 };
 
 } // namespace Nimbra

@@ -54,16 +54,16 @@ void ConnectionManager::JumpToNetworkSetting() const {
 }
 
 void ConnectionManager::OnUpdate() {
-    accumulatedWaitTime += Time::Delta();
-    if (accumulatedWaitTime + Time::Tolerance >= TickSeconds) {
-        accumulatedWaitTime -= TickSeconds;
+    _accumulatedWaitTime += Time::Delta();
+    if (_accumulatedWaitTime + Time::Tolerance >= TickSeconds) {
+        _accumulatedWaitTime -= TickSeconds;
         Tick();
     }
 }
 
 void ConnectionManager::Tick() {
-    checkCounter = Device::Current().HasInternet() ? 0 : std::min(checkCounter + 1, FailuresToDisconnect);
-    const bool connected = checkCounter < FailuresToDisconnect;
+    _checkCounter = Device::Current().HasInternet() ? 0 : std::min(_checkCounter + 1, FailuresToDisconnect);
+    const bool connected = _checkCounter < FailuresToDisconnect;
     if (std::exchange(isConnected, connected) != connected)
         Broadcast<bool>::Publish(ChangedTag, connected);
 }

@@ -27,8 +27,8 @@ private:
     void Tick();
     void RetryFromPopup(const std::function<void()>& onValidInternet) const;
 
-    double accumulatedWaitTime = 0;
-    int checkCounter = 0; ///< Failures in a row.
+    double _accumulatedWaitTime = 0;
+    int _checkCounter = 0; ///< Failures in a row.
     bool isConnected = false;
 };
 

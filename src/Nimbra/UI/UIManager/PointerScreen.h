@@ -12,6 +12,7 @@ class PointerScreen : public SceneSingletonBase<PointerScreen>,
                       public Engine::DragHandler {
 public:
     using PointerSignal = Engine::Signal<const Engine::PointerEvent&>;
+    using PointerEventHandler = PointerSignal::Listener;
 
     /// They last for the run, whether or not there is a surface.
     struct Events {

@@ -68,6 +68,15 @@ void ShowCanvas(WindowType windowType, bool show) {
         window->ShowCanvas(show);
 }
 
+void HideTopWindow() {
+    ShowCanvas(TopOf(Registered().windowStack), false);
+}
+
+void OnWindowClosed() {
+    if (const auto hud = UIManager::UIHud(); hud && Registered().windowStack.Count() == 0)
+        hud->ShowHUD();
+}
+
 void BlockInput(bool block) {
     if (const auto blocker = UIManager::WindowBlocker())
         blocker->SetActive(block);
@@ -108,7 +117,7 @@ void UIManager::OpenWindow(WindowType windowType, const IWindowParams* windowPar
     if (!window || window->Owner().IsActive())
         return;
     if (windowType < WindowType::WindowEnd) {
-        ShowCanvas(TopOf(Registered().windowStack), false);
+        HideTopWindow();
         if (const auto hud = UIHud())
             hud->HideHUD();
     }
@@ -268,8 +277,8 @@ void UIManager::OnPopupClosing(WindowType windowType) {
 }
 
 void UIManager::OnCloseWindow(const UIWindow& uiWindow) {
-    if (FinishClose(uiWindow.windowType) && Registered().windowStack.Count() == 0 && UIHud())
-        UIHud()->ShowHUD();
+    if (FinishClose(uiWindow.windowType))
+        OnWindowClosed();
 }
 
 void UIManager::OnClosePopup(const UIWindow& uiWindow) {

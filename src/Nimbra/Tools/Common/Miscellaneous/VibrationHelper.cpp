@@ -14,16 +14,16 @@ constexpr int PulseMilliseconds = 40;
 
 void VibrationHelper::Init() {
     Device::Current().InitVibration();
-    enabled = Preferences::Current().GetInt(SwitchKey, 1) == 1;
+    _enabled = Preferences::Current().GetInt(SwitchKey, 1) == 1;
 }
 
 void VibrationHelper::ToggleEnable(bool value) {
     Preferences::Current().SetInt(SwitchKey, value ? 1 : 0);
-    enabled = value;
+    _enabled = value;
 }
 
 void VibrationHelper::Vibrate() const {
-    if (enabled)
+    if (_enabled)
         Device::Current().Vibrate(PulseMilliseconds);
 }
 

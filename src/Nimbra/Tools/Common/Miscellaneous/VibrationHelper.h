@@ -10,12 +10,12 @@ public:
     /// Readies the device and reads the switch, which is off until then.
     void Init();
 
-    bool Enabled() const { return enabled; }
+    bool Enabled() const { return _enabled; }
     void ToggleEnable(bool value);
     void Vibrate() const;
 
 private:
-    bool enabled = false;
+    bool _enabled = false;
 };
 
 } // namespace Nimbra

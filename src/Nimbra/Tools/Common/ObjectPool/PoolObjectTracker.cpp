@@ -10,7 +10,7 @@ const Engine::ComponentType<PoolObjectTracker> PoolObjectTrackerType;
 }
 
 void PoolObjectTracker::OnDestroy() {
-    if (!isShuttingDown)
+    if (!_isShuttingDown)
         Engine::Log::Error("ERROR: Pool object should not be destroyed, name =>{0}", Owner().Name());
 }
 

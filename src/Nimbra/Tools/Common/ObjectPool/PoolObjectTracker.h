@@ -7,10 +7,10 @@ namespace Nimbra {
 /// Reports a pooled object that is destroyed while the application is running.
 class PoolObjectTracker : public Engine::Component {
 private:
-    void OnQuit() override { isShuttingDown = true; }
+    void OnQuit() override { _isShuttingDown = true; }
     void OnDestroy() override;
 
-    bool isShuttingDown = false;
+    bool _isShuttingDown = false;
 };
 
 } // namespace Nimbra

@@ -9,15 +9,15 @@ namespace Nimbra {
 using namespace Engine;
 
 Pooler::Pooler(Handle<Object> defaultRoot, Asset<Template> original, bool /*neverTimeout*/)
-    : sourceTemplate(std::move(original)), defaultContainer(defaultRoot) {
-    if (!sourceTemplate)
+    : _sourceTemplate(std::move(original)), _defaultContainer(defaultRoot) {
+    if (!_sourceTemplate)
         throw std::invalid_argument("A pool needs a template.");
 }
 
 Object& Pooler::Get(Vec3 pos, Object* parent, bool worldPositionStays, bool& isNew) {
     Object* reused = GetNextFreeInstance();
     isNew = reused == nullptr;
-    Object& copy = reused ? *reused : sourceTemplate->Instantiate(parent);
+    Object& copy = reused ? *reused : _sourceTemplate->Instantiate(parent);
     copy.SetParent(parent);
     if (worldPositionStays) {
         copy.SetPosition(pos);
@@ -33,20 +33,20 @@ Object& Pooler::Get(Vec3 pos, Object* parent, bool worldPositionStays, bool& isN
 
 void Pooler::Free(Object& object) {
     object.SetActive(false);
-    object.SetParent(defaultContainer.Get());
-    freeInstances.emplace_back(object);
+    object.SetParent(_defaultContainer.Get());
+    _freeInstances.emplace_back(object);
 }
 
 Object& Pooler::Add() {
-    Object& copy = sourceTemplate->Instantiate();
+    Object& copy = _sourceTemplate->Instantiate();
     Free(copy);
     return copy;
 }
 
 Object* Pooler::GetNextFreeInstance() {
-    while (!freeInstances.empty()) {
-        Object* copy = freeInstances.back().Get();
-        freeInstances.pop_back();
+    while (!_freeInstances.empty()) {
+        Object* copy = _freeInstances.back().Get();
+        _freeInstances.pop_back();
         if (copy) // It may have been destroyed behind the pool's back.
             return copy;
     }

@@ -27,9 +27,9 @@ public:
     static void DisposeInstance(Engine::Object& object);
 
 private:
-    std::vector<Engine::Handle<Engine::Object>> freeInstances;
-    Engine::Asset<Engine::Template> sourceTemplate;
-    Engine::Handle<Engine::Object> defaultContainer;
+    std::vector<Engine::Handle<Engine::Object>> _freeInstances;
+    Engine::Asset<Engine::Template> _sourceTemplate;
+    Engine::Handle<Engine::Object> _defaultContainer;
 };
 
 } // namespace Nimbra

@@ -16,12 +16,12 @@ public:
     /// Empty once the application is quitting. Throws when the scene has no such manager.
     static Engine::Handle<T> Instance() {
         const Registration& registration = Registered();
-        if (registration.shuttingDown)
+        if (registration._shuttingDown)
             return nullptr;
-        if (!registration.instance)
+        if (!registration._instance)
             throw std::logic_error("Pre-instantiation missing. An instance of " + Engine::TypeName(typeid(T)) +
                                    " is required to exist in the scene.");
-        return registration.instance;
+        return registration._instance;
     }
 
 protected:
@@ -30,27 +30,27 @@ protected:
     // These take the place of `OnCreate`, `OnDestroy` and `OnQuit`. An override runs the base's step first.
 
     virtual void OnInstanceCreate() {
-        if (Registered().instance)
+        if (Registered()._instance)
             Owner().Destroy();
         else
-            Registered().instance = static_cast<T*>(this);
+            Registered()._instance = static_cast<T*>(this);
     }
 
     virtual void OnInstanceDestroy() {
         Registration& registration = Registered();
-        if (!registration.shuttingDown && registration.instance)
+        if (!registration._shuttingDown && registration._instance)
             Engine::Log::Warning("A manager like that of {0} is being destroyed",
-                                 registration.instance->Owner().Name());
-        if (registration.instance.Get() == this)
-            registration.instance = nullptr;
+                                 registration._instance->Owner().Name());
+        if (registration._instance.Get() == this)
+            registration._instance = nullptr;
     }
 
-    virtual void OnAppQuit() { Registered().shuttingDown = true; }
+    virtual void OnAppQuit() { Registered()._shuttingDown = true; }
 
 private:
     struct Registration {
-        bool shuttingDown = false;
-        Engine::Handle<T> instance;
+        bool _shuttingDown = false;
+        Engine::Handle<T> _instance;
     };
 
     static Registration& Registered() { return Engine::RunState<Registration>(); }

@@ -20,17 +20,17 @@ void CustomLoopScroll::Describe(Schema<CustomLoopScroll>& schema) {
 
 void CustomLoopScroll::Setup(Asset<Template> cellTemplate, ICustomLoopScrollHandler& client) {
     RemoveDesignTimeCells();
-    pooler.emplace(poolRoot, std::move(cellTemplate));
-    handler = &client;
+    _pooler.emplace(poolRoot, std::move(cellTemplate));
+    _handler = &client;
     scrollRect->SetSource(this);
 }
 
 void CustomLoopScroll::Refresh(int amount, bool refill) {
     if (!Owner().IsActiveInHierarchy()) {
-        requestedRefillAmt = amount;
+        _requestedRefillAmt = amount;
         return;
     }
-    requestedRefillAmt.reset();
+    _requestedRefillAmt.reset();
     scrollRect->SetTotalCount(amount);
     if (refill)
         scrollRect->RefillCells();
@@ -43,11 +43,11 @@ void CustomLoopScroll::Clear() {
         scrollRect->ClearCells();
         scrollRect->SetSource(nullptr);
     }
-    object2ItemMap.clear();
-    handler = nullptr;
-    if (pooler)
-        pooler->Dispose();
-    pooler.reset();
+    _object2ItemMap.clear();
+    _handler = nullptr;
+    if (_pooler)
+        _pooler->Dispose();
+    _pooler.reset();
 }
 
 void CustomLoopScroll::ScrollToLast() {
@@ -56,31 +56,31 @@ void CustomLoopScroll::ScrollToLast() {
 
 Object& CustomLoopScroll::GetObject(int /*index*/) {
     bool isNew = false;
-    Object& cell = pooler.value().Get(Vec3{0}, &scrollRect->Content(), false, isNew);
-    object2ItemMap[&cell] = cell.Get<ICustomLoopScrollItem>();
+    Object& cell = _pooler.value().Get(Vec3{0}, &scrollRect->Content(), false, isNew);
+    _object2ItemMap[&cell] = cell.Get<ICustomLoopScrollItem>();
     return cell;
 }
 
 void CustomLoopScroll::ReturnObject(Object& cell) {
-    const auto entry = object2ItemMap.extract(&cell);
+    const auto entry = _object2ItemMap.extract(&cell);
     if (!entry) {
         Log::Error("item not found in CustomLoopScroll ReturnObject");
         return;
     }
-    handler->ResetData(entry.mapped());
-    pooler.value().Free(cell);
+    _handler->ResetData(entry.mapped());
+    _pooler.value().Free(cell);
 }
 
 void CustomLoopScroll::ProvideData(Object& cell, int index) {
-    if (const auto entry = object2ItemMap.find(&cell); entry != object2ItemMap.end())
-        handler->ProvideData(entry->second, index);
+    if (const auto entry = _object2ItemMap.find(&cell); entry != _object2ItemMap.end())
+        _handler->ProvideData(entry->second, index);
     else
         Log::Error("item not found in CustomLoopScroll ProvideData");
 }
 
 void CustomLoopScroll::OnEnable() {
-    if (requestedRefillAmt)
-        Refresh(*requestedRefillAmt, false);
+    if (_requestedRefillAmt)
+        Refresh(*_requestedRefillAmt, false);
 }
 
 // A client further up comes to life first and may fill the list at once, so this cannot wait for OnCreate.

@@ -43,10 +43,10 @@ private:
     Engine::Handle<Engine::RecycledList> scrollRect;
     bool clearContentOnAwake = false;
 
-    std::optional<Pooler> pooler;
-    ICustomLoopScrollHandler* handler = nullptr;
-    std::map<const Engine::Object*, ICustomLoopScrollItem*> object2ItemMap; ///< The cells that the list holds.
-    std::optional<int> requestedRefillAmt;
+    std::optional<Pooler> _pooler;
+    ICustomLoopScrollHandler* _handler = nullptr;
+    std::map<const Engine::Object*, ICustomLoopScrollItem*> _object2ItemMap; ///< The cells that the list holds.
+    std::optional<int> _requestedRefillAmt;
 };
 
 } // namespace Nimbra
