@@ -50,7 +50,7 @@ TEST(PoolObjectTracker, ReportsADestructionExceptWhenTheGameQuits) {
     EXPECT_THAT(app.TakeProblems(), ElementsAre(EndsWith("ERROR: Pool object should not be destroyed, name =>Cell")));
 }
 
-struct Client final : ICustomLoopScrollHandler {
+struct Client final : Component, ICustomLoopScrollHandler {
     void ResetData(ICustomLoopScrollItem* /*item*/) override { ++resets; }
     void ProvideData(ICustomLoopScrollItem* /*item*/, int index) override { provided.push_back(index); }
 
@@ -61,8 +61,8 @@ struct Client final : ICustomLoopScrollHandler {
 struct LoopScroll : Test {
     LoopScroll() { scroll.Setup(Cell(), client); }
 
-    Client client;
     TestApp app;
+    Client& client = Object::Create("Client").Add<Client>();
     Object& canvas = app.Spawn(R"({"layer": "UI", "components": {"Canvas": {}}, "children": [
         {"name": "Pool"},
         {"name": "List", "active": false, "children": [{"name": "Sample"}], "components": {
@@ -82,6 +82,19 @@ TEST_F(LoopScroll, ShowsTheLastCountThatItWasGivenWhileInactive) {
     EXPECT_THAT(client.provided, ElementsAre(0, 1));
     EXPECT_EQ(list.ChildCount(), 2);
     EXPECT_EQ(list.Find("Sample"), nullptr);
+}
+
+TEST_F(LoopScroll, ScrollsToItsLastCellAndOutlivesItsClient) {
+    list.SetActive(true);
+    scroll.Refresh(100, true);
+    scroll.ScrollToLast();
+    app.Step();
+    EXPECT_THAT(client.provided, Contains(99));
+
+    client.Owner().Destroy();
+    app.Step();
+    scroll.Refresh(2, true);
+    EXPECT_EQ(list.ChildCount(), 2);
 }
 
 TEST_F(LoopScroll, RecyclesItsCellsAndResetsThemAllWhenDestroyed) {

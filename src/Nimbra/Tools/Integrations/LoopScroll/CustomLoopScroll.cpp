@@ -18,10 +18,10 @@ void CustomLoopScroll::Describe(Schema<CustomLoopScroll>& schema) {
         .Field("clearContentOnAwake", &CustomLoopScroll::clearContentOnAwake);
 }
 
-void CustomLoopScroll::Setup(Asset<Template> cellTemplate, ICustomLoopScrollHandler& client) {
+void CustomLoopScroll::Bind(Asset<Template> cellTemplate, Handle<ICustomLoopScrollHandler> client) {
     RemoveDesignTimeCells();
     _pooler.emplace(poolRoot, std::move(cellTemplate));
-    _handler = &client;
+    _handler = client;
     scrollRect->SetSource(this);
 }
 
@@ -51,7 +51,7 @@ void CustomLoopScroll::Clear() {
 }
 
 void CustomLoopScroll::ScrollToLast() {
-    scrollRect->SetVerticalNormalizedPosition(1);
+    scrollRect->SetVerticalNormalizedPosition(0); // A column ends at the bottom.
 }
 
 Object& CustomLoopScroll::GetObject(int /*index*/) {
@@ -67,15 +67,16 @@ void CustomLoopScroll::ReturnObject(Object& cell) {
         Log::Error("item not found in CustomLoopScroll ReturnObject");
         return;
     }
-    _handler->ResetData(entry.mapped());
+    if (_handler)
+        _handler->ResetData(entry.mapped());
     _pooler.value().Free(cell);
 }
 
 void CustomLoopScroll::ProvideData(Object& cell, int index) {
-    if (const auto entry = _object2ItemMap.find(&cell); entry != _object2ItemMap.end())
-        _handler->ProvideData(entry->second, index);
-    else
+    if (const auto entry = _object2ItemMap.find(&cell); entry == _object2ItemMap.end())
         Log::Error("item not found in CustomLoopScroll ProvideData");
+    else if (_handler)
+        _handler->ProvideData(entry->second, index);
 }
 
 void CustomLoopScroll::OnEnable() {

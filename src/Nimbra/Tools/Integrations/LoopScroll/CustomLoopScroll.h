@@ -4,6 +4,7 @@
 #include "Nimbra/Tools/Common/ObjectPool/Pooler.h"
 #include "Nimbra/Tools/Integrations/LoopScroll/ICustomLoopScrollHandler.h"
 
+#include <concepts>
 #include <map>
 
 namespace Nimbra {
@@ -13,9 +14,11 @@ class CustomLoopScroll : public Engine::Component, public Engine::CellSource {
 public:
     static void Describe(Engine::Schema<CustomLoopScroll>& schema);
 
-    /// Once, before the first `Refresh`. The client must live as long as this component, or call `Clear` before it
-    /// goes.
-    void Setup(Engine::Asset<Engine::Template> cellTemplate, ICustomLoopScrollHandler& client);
+    /// Once, before the first `Refresh`. The client is a component, and is no longer called once it is destroyed.
+    template <std::derived_from<ICustomLoopScrollHandler> Client>
+    void Setup(Engine::Asset<Engine::Template> cellTemplate, Client& client) {
+        Bind(std::move(cellTemplate), {client, client});
+    }
     /// Sets the number of elements. With `refill` the list starts again from the first; without, it stays where it is.
     /// On an inactive object only the number is kept, for when it is next enabled.
     void Refresh(int amount, bool refill);
@@ -37,6 +40,7 @@ private:
     void OnCreate() override { RemoveDesignTimeCells(); }
     void OnEnable() override;
     void OnDestroy() override { Clear(); }
+    void Bind(Engine::Asset<Engine::Template> cellTemplate, Engine::Handle<ICustomLoopScrollHandler> client);
     void RemoveDesignTimeCells();
 
     Engine::Handle<Engine::Object> poolRoot;
@@ -44,7 +48,7 @@ private:
     bool clearContentOnAwake = false;
 
     std::optional<Pooler> _pooler;
-    ICustomLoopScrollHandler* _handler = nullptr;
+    Engine::Handle<ICustomLoopScrollHandler> _handler;
     std::map<const Engine::Object*, ICustomLoopScrollItem*> _object2ItemMap; ///< The cells that the list holds.
     std::optional<int> _requestedRefillAmt;
 };
