@@ -10,7 +10,7 @@ class AppRatingManager : public SceneSingletonBase<AppRatingManager> {
 public:
     static void Describe(Engine::Schema<AppRatingManager>& schema);
 
-    /// Start it on this manager, so that it outlasts the popup that asked for it.
+    /// To be run on this manager, as `RateAndReview` does, so that it outlasts the popup that asked for it.
     Engine::Routine LaunchReview();
     void RateAndReview() { StartRoutine(LaunchReview()); }
     /// Opens the game's page in the store.

@@ -1,7 +1,6 @@
 #include "Nimbra/Tools/Network/ConnectionManager.h"
 
 #include "Engine/Core/Broadcast.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Nimbra/UI/Common/Popup/GeneralPopupParam.h"
@@ -16,7 +15,6 @@ namespace {
 
 const ComponentType<ConnectionManager> ConnectionManagerType;
 
-constexpr double TickSeconds = 1;
 constexpr int FailuresToDisconnect = 3;
 constexpr auto DefaultTitle = "Connection";
 constexpr auto DefaultBody = "Connection required.\nPlease connect to the internet to continue playing.";
@@ -54,11 +52,8 @@ void ConnectionManager::JumpToNetworkSetting() const {
 }
 
 void ConnectionManager::OnUpdate() {
-    _accumulatedWaitTime += Time::Delta();
-    if (_accumulatedWaitTime + Time::Tolerance >= TickSeconds) {
-        _accumulatedWaitTime -= TickSeconds;
+    if (_accumulatedWaitTime.Advance())
         Tick();
-    }
 }
 
 void ConnectionManager::Tick() {

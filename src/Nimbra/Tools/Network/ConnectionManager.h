@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Nimbra/Tools/Common/Helper/SecondCounter.h"
 #include "Nimbra/Tools/Common/Singleton/SceneSingletonBase.h"
 
 namespace Nimbra {
@@ -27,7 +28,7 @@ private:
     void Tick();
     void RetryFromPopup(const std::function<void()>& onValidInternet) const;
 
-    double _accumulatedWaitTime = 0;
+    SecondCounter _accumulatedWaitTime;
     int _checkCounter = 0; ///< Failures in a row.
     bool isConnected = false;
 };

@@ -93,20 +93,27 @@ bool FinishClose(WindowType windowType) {
     return true;
 }
 
+/// The highest entry that is not among `passed`; `None` when there is none.
+WindowType TopExcept(const Stack& stack, const std::set<WindowType>& passed) {
+    WindowType top = WindowType::None;
+    for (const WindowType windowType : stack) {
+        if (!passed.contains(windowType))
+            top = windowType;
+    }
+    return top;
+}
+
 // Each type gets one try, so this ends even when a window opens itself again as it closes.
 void CloseAll(Stack& stack) {
     std::set<WindowType> tried;
-    for (int position = stack.Count() - 1; position >= 0; --position) {
-        const WindowType windowType = stack[position];
-        if (!tried.insert(windowType).second)
-            continue;
-        if (UIManager::IsWindowOpen(windowType))
-            UIManager::CloseWindow(windowType);
-        else if (const auto window = UIManager::GetWindow(windowType))
+    for (WindowType top = TopOf(stack); top != WindowType::None; top = TopExcept(stack, tried)) {
+        tried.insert(top);
+        if (UIManager::IsWindowOpen(top))
+            UIManager::CloseWindow(top);
+        else if (const auto window = UIManager::GetWindow(top))
             window->OnClosing(); // It has been switched off without being closed.
         else
-            stack.Remove(windowType);
-        position = stack.Count();
+            stack.Remove(top);
     }
 }
 

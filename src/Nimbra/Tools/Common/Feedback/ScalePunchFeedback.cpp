@@ -27,7 +27,6 @@ void ScalePunchFeedback::StartFeedback() {
 
 void ScalePunchFeedback::StopFeedback() {
     Tweens::Complete(Owner());
-    Tweens::Kill(Owner());
 }
 
 } // namespace Nimbra

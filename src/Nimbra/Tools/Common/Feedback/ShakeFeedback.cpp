@@ -35,7 +35,6 @@ void ShakeFeedback::StartFeedback() {
 
 void ShakeFeedback::StopFeedback() {
     Tweens::Complete(Owner());
-    Tweens::Kill(Owner());
 }
 
 } // namespace Nimbra

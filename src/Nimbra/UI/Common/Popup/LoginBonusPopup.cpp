@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentType.h"
 #include "Nimbra/Tools/Integrations/Ads/RewardedAdManager.h"
+#include "Nimbra/Tools/Integrations/IfAlive.h"
 #include "Nimbra/UI/UIManager/UIManager.h"
 
 namespace Nimbra {
@@ -35,13 +36,11 @@ void LoginBonusPopup::OnOpenWindow(const IWindowParams* windowParams) {
 }
 
 void LoginBonusPopup::OnClickWatchAd() {
-    const auto onRewardEarned = [popup = Handle{this}](const Services::Reward&) {
-        if (!popup)
-            return;
-        popup->ClaimReward(popup->adMultiplier);
+    const auto onRewardEarned = [this](const Services::Reward&) {
+        ClaimReward(adMultiplier);
         UIManager::CloseWindow(WindowType::LoginBonusPopup);
     };
-    RewardedAdManager::Instance()->ShowAd(onRewardEarned, {}, "login_bonus");
+    RewardedAdManager::Instance()->ShowAd(IfAlive(*this, onRewardEarned), {}, "login_bonus");
 }
 
 void LoginBonusPopup::ClaimReward(float multiplier) {

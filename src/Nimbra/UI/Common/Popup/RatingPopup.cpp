@@ -49,10 +49,8 @@ void RatingPopup::OnClickSubmit() {
         return;
     }
     SetRated(true);
-    if (starRated == TopRating) {
-        const auto rating = AppRatingManager::Instance();
-        rating->StartRoutine(rating->LaunchReview());
-    }
+    if (starRated == TopRating)
+        AppRatingManager::Instance()->RateAndReview();
     if (const auto onSubmit = std::exchange(onSubmitCallback, nullptr))
         onSubmit();
 }

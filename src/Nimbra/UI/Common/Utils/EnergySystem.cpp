@@ -1,7 +1,6 @@
 #include "Nimbra/UI/Common/Utils/EnergySystem.h"
 
 #include "Engine/Core/Broadcast.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Storage/Preferences.h"
 #include "Nimbra/Tools/Common/Helper/TimeHelper.h"
@@ -45,11 +44,8 @@ void EnergySystem::CreditTimeSince(int lastEnergyGetTime) {
 }
 
 void EnergySystem::OnUpdate() {
-    accumulatedTime += Time::Delta();
-    if (accumulatedTime >= 1) {
-        accumulatedTime -= 1;
+    if (accumulatedTime.Advance())
         Tick();
-    }
 }
 
 void EnergySystem::Tick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Nimbra/Tools/Common/Helper/SecondCounter.h"
 #include "Nimbra/Tools/Common/Singleton/SceneSingletonBase.h"
 
 namespace Nimbra {
@@ -42,7 +43,7 @@ private:
     void CreditTimeSince(int lastEnergyGetTime);
     void Tick();
 
-    float accumulatedTime = 0; ///< Game time towards the next tick.
+    SecondCounter accumulatedTime;
     int currentEnergy = MaxEnergy;
     int nextEnergyCooldown = PerEnergyGainSecond;
     int infiniteEnergyEndTime = 0;

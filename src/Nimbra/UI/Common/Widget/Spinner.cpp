@@ -63,22 +63,21 @@ void Spinner::SetValue(int value) {
 
 void Spinner::SetPlusButton(Handle<ButtonAdvanced> button) {
     _plusButton = button;
-    plusBindings = {};
-    if (button) {
-        plusBindings = {button->onClick.Connect([this] { OnPlusClick(); }),
-                        button->onPointerDown.Connect(std::bind_front(&Spinner::OnPlusButtonDown, this)),
-                        button->onPointerUp.Connect(std::bind_front(&Spinner::OnPlusButtonUp, this))};
-    }
+    plusBindings = Bind(button, &Spinner::OnPlusClick, &Spinner::OnPlusButtonDown, &Spinner::OnPlusButtonUp);
 }
 
 void Spinner::SetMinusButton(Handle<ButtonAdvanced> button) {
     _minusButton = button;
-    minusBindings = {};
-    if (button) {
-        minusBindings = {button->onClick.Connect([this] { OnMinusClick(); }),
-                         button->onPointerDown.Connect(std::bind_front(&Spinner::OnMinusButtonDown, this)),
-                         button->onPointerUp.Connect(std::bind_front(&Spinner::OnMinusButtonUp, this))};
-    }
+    minusBindings = Bind(button, &Spinner::OnMinusClick, &Spinner::OnMinusButtonDown, &Spinner::OnMinusButtonUp);
+}
+
+Spinner::Bindings Spinner::Bind(Handle<ButtonAdvanced> button, void (Spinner::*click)(), PointerStep down,
+                                PointerStep up) {
+    if (!button)
+        return {};
+    return {button->onClick.Connect(std::bind_front(click, this)),
+            button->onPointerDown.Connect(std::bind_front(down, this)),
+            button->onPointerUp.Connect(std::bind_front(up, this))};
 }
 
 void Spinner::UpdateButtonState(int value) {

@@ -60,9 +60,12 @@ public:
 
 private:
     enum Direction { Down = -1, Up = 1 };
+    using Bindings = std::array<Engine::Subscription, 3>;
+    using PointerStep = void (Spinner::*)(const Engine::PointerEvent&);
 
     void OnStart() override;
 
+    Bindings Bind(Engine::Handle<ButtonAdvanced> button, void (Spinner::*click)(), PointerStep down, PointerStep up);
     void StepBy(std::int64_t steps);
     void StartHolding(Direction direction);
     Engine::Routine Hold(Direction direction);
@@ -78,8 +81,8 @@ private:
     bool _holdButton = true;
     Engine::Handle<ButtonAdvanced> _plusButton;
     Engine::Handle<ButtonAdvanced> _minusButton;
-    std::array<Engine::Subscription, 3> plusBindings;
-    std::array<Engine::Subscription, 3> minusBindings;
+    Bindings plusBindings;
+    Bindings minusBindings;
     Engine::RoutineHandle corutine;
 };
 

@@ -1,7 +1,6 @@
 #include "Nimbra/UI/Common/Widget/UI_EnergySlot.h"
 
 #include "Engine/Core/Broadcast.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/UI/Text.h"
 #include "Nimbra/UI/Common/Utils/EnergySystem.h"
@@ -24,11 +23,8 @@ void UI_EnergySlot::OnEnable() {
 }
 
 void UI_EnergySlot::OnUpdate() {
-    _accumulatedWaitTime += Time::Delta();
-    if (_accumulatedWaitTime >= 1) {
-        _accumulatedWaitTime -= 1;
+    if (_accumulatedWaitTime.Advance())
         Refresh();
-    }
 }
 
 void UI_EnergySlot::Refresh() {

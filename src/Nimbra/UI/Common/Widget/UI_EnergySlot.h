@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Nimbra/Tools/Common/Helper/SecondCounter.h"
 
 namespace Engine {
 class Text;
@@ -24,7 +25,7 @@ private:
 
     Engine::Handle<Engine::Text> cooldownTxt;
     Engine::Handle<Engine::Text> currentAmtTxt;
-    float _accumulatedWaitTime = 0;
+    SecondCounter _accumulatedWaitTime;
 };
 
 } // namespace Nimbra
