@@ -97,11 +97,6 @@ bool Player::IsOpen(WindowType window) {
     return UIManager::IsWindowOpen(window);
 }
 
-bool Player::Sees(const std::string& path) {
-    const Object* object = Scene::Current().Find(path);
-    return object && object->IsActiveInHierarchy();
-}
-
 void Player::Push(const std::string& path) {
     // A control on a popup that is still springing open would slip from under the finger.
     std::optional<Vec2> lastPlace;

@@ -45,8 +45,7 @@ public:
     void Settle();
 
     static bool IsOpen(Nimbra::WindowType window);
-    /// Whether the object exists and is active.
-    static bool Sees(const std::string& path);
+    static bool Sees(std::string_view path) { return Shows(path); }
     /// Waits until a tap on the control's middle would reach it, taps it, and settles.
     void Push(const std::string& path);
     /// Watches the rewarded advertisement on the screen to its end, and collects.

@@ -68,6 +68,11 @@ Object& TestApp::Find(std::string_view path) const {
     throw std::runtime_error(fmt::format("The scene has no object \"{0}\".", path));
 }
 
+bool TestApp::Shows(std::string_view path) {
+    const Object* object = Scene::Current().Find(path);
+    return object && object->IsActiveInHierarchy();
+}
+
 std::string TestApp::Reads(std::string_view path) const {
     const Text* label = Find(path).GetInChildren<Text>();
     return (label ? *label : Get<Text>(path)).GetText();

@@ -44,6 +44,8 @@ public:
     T& Get(std::string_view path) const {
         return Find(path).Require<T>();
     }
+    /// Whether there is an object at that path, and it is active.
+    static bool Shows(std::string_view path);
     /// The text of the label at that path, or else of the first active one beneath it.
     std::string Reads(std::string_view path) const;
 

@@ -1,7 +1,6 @@
 #include "Nimbra/Online/OnlineApp.h"
 
 #include "Engine/Data/Json.h"
-#include "Engine/Scene/Scene.h"
 #include "Services/Local/LocalServices.h"
 
 #include <fstream>
@@ -50,11 +49,6 @@ OnlineApp::OnlineApp(const Setup& setup)
 void OnlineApp::Click(std::string_view path) {
     app.Click(path);
     app.Wait(0.6);
-}
-
-bool OnlineApp::Shows(std::string_view path) const {
-    const Object* object = Scene::Current().Find(path);
-    return object && object->IsActiveInHierarchy();
 }
 
 std::vector<ReportedEvent> OnlineApp::Events(const std::string& file) const {

@@ -34,7 +34,7 @@ public:
     void Settle() { app.RunFrames(12); }
     /// Clicks, and waits for whatever slides or pops up.
     void Click(std::string_view path);
-    bool Shows(std::string_view path) const;
+    static bool Shows(std::string_view path) { return TestApp::Shows(path); }
 
     /// Gives the task's value, or throws its error.
     template <class T>

@@ -56,7 +56,6 @@ struct CommonScreens : Test {
         app.Wait(0.4);
     }
     bool Shows(const std::string& path) const { return app.Find(path).IsActiveInHierarchy(); }
-    std::string Reads(const std::string& path) const { return app.Get<Text>(path).GetText(); }
 
     std::vector<std::string> Toasts() const {
         std::vector<std::string> texts;
@@ -149,7 +148,7 @@ TEST_F(CommonScreens, OnlyFiveStarsLeadToTheReview) {
     EXPECT_EQ(app.Get<Image>("Windows/Rating/Panel/Rating/Stars/Star3").GetSprite()->Name(), "star");
     EXPECT_EQ(app.Get<Image>("Windows/Rating/Panel/Rating/Stars/Star4").GetSprite()->Name(), "star_empty");
     Click("Windows/Rating/Panel/Buttons/Submit");
-    EXPECT_EQ(Reads("Windows/Rating/Panel/Ribbon/Title"), "Thank You");
+    EXPECT_EQ(app.Reads("Windows/Rating/Panel/Ribbon/Title"), "Thank You");
     Click("Windows/Rating/Panel/Buttons/Submit");
     EXPECT_FALSE(Shows("Windows/Rating"));
     EXPECT_THAT(app.device->openedAddresses, IsEmpty());
@@ -229,7 +228,7 @@ TEST_F(CommonScreens, OfflineTheGateHoldsUntilTheConnectionIsBack) {
     ConnectionManager::Instance()->Check([&] { ++passed; });
     app.Wait(0.4);
     Click("Windows/General/Panel/Buttons/Yes");
-    EXPECT_EQ(Reads("Windows/General/Panel/Ribbon/Title"), "Connection");
+    EXPECT_EQ(app.Reads("Windows/General/Panel/Ribbon/Title"), "Connection");
     EXPECT_EQ(passed, 0);
 
     app.device->online = true;
