@@ -1,7 +1,10 @@
 #include "Baker/Core/Files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace Baker {
 
@@ -18,7 +21,9 @@ std::string ReadFile(const Path& file) {
 
 void WriteFile(const Path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
-    const Path partial = file.parent_path() / ("." + file.filename().string() + ".partial");
+    // Each thread writes a partial file of its own, so that two writers of one file never mix their bytes.
+    const std::size_t writer = std::hash<std::thread::id>{}(std::this_thread::get_id());
+    const Path partial = file.parent_path() / fmt::format(".{}.{:x}.partial", file.filename().string(), writer);
     std::ofstream stream{partial, std::ios::binary};
     stream.write(bytes.data(), std::ssize(bytes));
     stream.close();

@@ -47,9 +47,12 @@ Path Job::DependOn(const Path& source) {
 }
 
 void Job::Write(const Path& output, std::string_view bytes) {
+    // Claimed before it is written, so that a job which fails on the way still names the file that it touched.
+    {
+        const std::lock_guard lock{mutex};
+        record.outputs.insert(output);
+    }
     WriteFile(outputFolder / output, bytes);
-    const std::lock_guard lock{mutex};
-    record.outputs.insert(output);
 }
 
 void Job::ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
