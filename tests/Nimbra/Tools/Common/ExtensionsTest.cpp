@@ -61,6 +61,13 @@ TEST(SceneNodeExtensions, FindsMovesAndRemovesChildren) {
     EXPECT_EQ(other.ChildCount(), 0);
     app.Step();
     EXPECT_FALSE(a);
+
+    Object& closed = app.Spawn(R"({"active": false, "children": [{"name": "D"}]})");
+    const Handle<Object> d = closed.Find("D");
+    RemoveAllChildren(closed);
+    EXPECT_FALSE(d->IsActiveInHierarchy());
+    app.Step();
+    EXPECT_FALSE(d);
 }
 
 TEST(SceneNodeExtensions, ARectangleIsVisibleWhenACornerLiesInThePaddedBand) {

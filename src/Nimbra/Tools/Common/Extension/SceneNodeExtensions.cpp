@@ -20,8 +20,13 @@ void ForceRebuildLayout(RectTransform& rect) {
 }
 
 void RemoveAllChildren(Object& object) {
-    for (int i = object.ChildCount() - 1; i >= 0; --i)
-        object.Child(i).Destroy();
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        Object& child = object.Child(i);
+        child.Destroy();
+        // At the top of the scene a child of a switched-off parent would come to life, and show, before it goes.
+        if (!child.IsActiveInHierarchy())
+            child.SetActive(false);
+    }
     UnparentAllChildren(object);
 }
 

@@ -19,7 +19,7 @@ bool IsNull(const Engine::Handle<T>& handle) {
 void ForceRebuildLayout(Engine::Object& object);
 void ForceRebuildLayout(Engine::RectTransform& rect);
 
-/// The children leave at once, and are destroyed at the end of the frame.
+/// The children leave at once, and are destroyed at the end of the frame. Those that were switched off stay so.
 void RemoveAllChildren(Engine::Object& object);
 /// Moves the children to the top of the scene.
 void UnparentAllChildren(Engine::Object& object);
