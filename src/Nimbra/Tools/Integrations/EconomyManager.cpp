@@ -31,6 +31,8 @@ Task<> EconomyManager::RefreshEconomyConfiguration() {
 }
 
 void EconomyManager::InitializeVirtualPurchaseLookup() {
+    if (m_VirtualPurchaseDefinitions.empty())
+        return; // With no purchases to read, the lookup stays as it was.
     virtualPurchaseTransactions.clear();
     for (const VirtualPurchaseDefinition& purchase : m_VirtualPurchaseDefinitions)
         virtualPurchaseTransactions[purchase.id] = {ParseEconomyItems(purchase.costs),
