@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Application.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureHold.h"
+
+#include <chrono>
+
+namespace Desktop {
+class GlRenderer;
+class Window;
+} // namespace Desktop
+
+namespace Bench {
+
+/// The whole game in this process, drawn with GL into a window that needs no display, one frame of 1/60 s at a time.
+/// Each frame waits for GL to finish, so that its time holds all the drawing.
+class GameRun {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    /// Starts the main scene on that data folder, with every tutorial of the first chapter already seen.
+    GameRun(const std::filesystem::path& dataFolder, Engine::Size size);
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+    ~GameRun();
+
+    /// Runs one frame and gives the seconds that it took.
+    double Frame();
+    /// Without playing, each frame builds its draw list and hands it to a renderer that drops it.
+    void SetPlaying(bool value);
+    /// Runs frames until a log line holds `text`, and gives the longest of them in seconds.
+    double RunUntilLogged(const std::string& text, double limitSeconds = 60);
+
+    /// Puts a finger on the middle of the screen, which then follows `Pan`.
+    void TouchDown();
+    /// Moves the finger along a figure of eight, `step` frames into it.
+    void Pan(int step);
+    void TouchUp();
+
+    /// Has the renderer show a draw list built by somebody else, as `Frame` would.
+    void Show(const Engine::DrawList& list);
+
+private:
+    class Switch;
+
+    void Record(std::string_view message);
+
+    std::vector<std::string> log;
+    std::optional<Engine::Application> application;
+    std::shared_ptr<Desktop::Window> window;
+    std::shared_ptr<Switch> renderer;
+    std::vector<Engine::TextureHold> interfacePictures;
+};
+
+} // namespace Bench

@@ -1,0 +1,385 @@
+// Measures the game against yardsticks taken in the same run, and prints each figure as a ratio to its yardstick.
+//   tuckaway-bench [--quick] [--trace-allocations]
+// --quick only shows that every measurement still runs. The figures are meant for docs/performance.md.
+
+#include "AllocationCounter.h"
+#include "BareLoop.h"
+#include "ChildProcess.h"
+#include "EmptyWindow.h"
+#include "Engine/Cameras/Camera.h"
+#include "Engine/Graphics/Display.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
+#include "Game/ChapterData.h"
+#include "Game/GameCamera.h"
+#include "Game/GameManager.h"
+#include "Game/GameStructure.h"
+#include "Game/LevelController.h"
+#include "Game/LevelResourceManager.h"
+#include "Game/PlayerDataManager.h"
+#include "Game/StageStruct.h"
+#include "GameRun.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+
+namespace Bench {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Size WindowSize{540, 960};
+constexpr double Mebibyte = 1 << 20;
+
+struct Settings {
+    bool quick = false;
+    bool traceAllocations = false;
+    int rounds = 8;          ///< Blocks of each kind, taken in turn so that the machine's moods fall on all alike.
+    int framesPerBlock = 60; ///< In each block.
+    int launches = 3;        ///< Of each program.
+};
+
+/// A figure and its yardstick, both from this run.
+struct Row {
+    std::string figure;
+    std::string measured;
+    std::string yardstick;
+    double ratio;
+    std::string aim;
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string Milliseconds(double seconds) {
+    return fmt::format("{0:.2f} ms", seconds * 1000);
+}
+
+std::string Mebibytes(double bytes) {
+    return fmt::format("{0:.0f} MiB", bytes / Mebibyte);
+}
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+/// An empty folder of its own, gone with it.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tuckaway-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error{"no temporary folder"};
+        path = pattern;
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { std::filesystem::remove_all(path); }
+
+    std::filesystem::path path;
+};
+
+const std::vector<std::string> Offscreen{"SDL_VIDEODRIVER=offscreen"};
+
+std::vector<std::string> GameArguments(const std::filesystem::path& data) {
+    return {(ProgramFolder() / "tuckaway").string(),
+            "--data",
+            data.string(),
+            "--size",
+            "540x960",
+            "--seed",
+            "1",
+            "--offline"};
+}
+
+// ----------------------------------------------------------------------------------------------- start and memory
+
+struct Launches {
+    double emptyFirstFrame = 0; ///< Seconds from the start of the process.
+    double emptyMemory = 0;     ///< Bytes.
+    double gamePlayable = 0;
+    double gameMemory = 0;
+};
+
+Launches Launch(const Settings& settings) {
+    std::vector<double> emptyTimes, emptyMemories, gameTimes, gameMemories;
+    for (int launch = 0; launch < settings.launches; ++launch) {
+        {
+            ChildProcess empty{{(ProgramFolder() / "tuckaway-bench").string(), "--empty-window"}, Offscreen};
+            emptyTimes.push_back(empty.WaitForLine("first frame", 30));
+            emptyMemories.push_back(static_cast<double>(empty.ResidentBytes()));
+        }
+        const Folder data;
+        ChildProcess game{GameArguments(data.path), Offscreen};
+        gameTimes.push_back(game.WaitForLine("loaded episode", 120));
+        game.Idle(settings.quick ? 0.5 : 3);
+        gameMemories.push_back(static_cast<double>(game.ResidentBytes()));
+    }
+    return {Median(emptyTimes), Median(emptyMemories), Median(gameTimes), Median(gameMemories)};
+}
+
+/// The share of one core that the real program takes at home, where a player with a second chapter starts.
+double HomeLoad(const Settings& settings, const std::filesystem::path& data) {
+    ChildProcess game{GameArguments(data), Offscreen};
+    game.Idle(settings.quick ? 2 : 6); // Long enough to start and for the home window to come to rest.
+    const double before = game.ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    game.Idle(settings.quick ? 1 : 10);
+    const double wall = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+    return (game.ProcessorSeconds() - before) / wall;
+}
+
+// ------------------------------------------------------------------------------------------------- in one process
+
+/// The panning frame, in three forms taken in turn along the same path.
+struct Frames {
+    double engine = 0;      ///< Seconds of a whole frame, GL included.
+    double bare = 0;        ///< Of the bare loop's frame.
+    double engineWork = 0;  ///< Of the engine's frame without GL.
+    double allocations = 0; ///< In a steady frame, on average.
+    double stillAllocations = 0;
+};
+
+Frames MeasureFrames(GameRun& game, const Settings& settings) {
+    Camera& camera = *Camera::Main();
+    std::vector<double> engine, bare, work;
+    std::vector<Vec3> places(static_cast<std::size_t>(settings.framesPerBlock));
+    double allocations = 0;
+    int step = 0;
+    game.TouchDown();
+    for (int round = 0; round < settings.rounds; ++round) {
+        const int firstStep = step;
+        game.SetPlaying(true);
+        for (Vec3& place : places) {
+            game.Pan(step++);
+            engine.push_back(game.Frame());
+            place = camera.Owner().Position();
+        }
+        // Drawn from the engine's own scene, so that both show the same sprites.
+        BareLoop loop;
+        const Vec3 last = places.back();
+        for (const Vec3& place : places) {
+            camera.Owner().SetPosition(place);
+            const auto start = std::chrono::steady_clock::now();
+            loop.Frame(game);
+            bare.push_back(std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count());
+        }
+        camera.Owner().SetPosition(last);
+        // Back along the same stretch of the path, so that the work is that of the frames above.
+        step = firstStep;
+        game.SetPlaying(false);
+        const AllocationCounter counter{settings.traceAllocations && round == settings.rounds - 1};
+        for (int frame = 0; frame < settings.framesPerBlock; ++frame) {
+            game.Pan(step++);
+            work.push_back(game.Frame());
+        }
+        allocations += static_cast<double>(counter.Count());
+    }
+    game.TouchUp();
+    game.SetPlaying(true);
+    for (int frame = 0; frame < 60; ++frame)
+        game.Frame(); // The view glides to a stop.
+    const AllocationCounter still;
+    for (int frame = 0; frame < settings.framesPerBlock; ++frame)
+        game.Frame();
+    const double blocks = settings.rounds * settings.framesPerBlock;
+    return {Median(engine), Median(bare), Median(work), allocations / blocks,
+            static_cast<double>(still.Count()) / settings.framesPerBlock};
+}
+
+/// The engine's work without GL, panning, in the episode with nine more copies of its scenery beyond the map's right
+/// edge, where the view never goes.
+double MeasureTenfoldScenery(GameRun& game, const Settings& settings, const std::string& episode) {
+    Game::StageStruct stage = Game::StageStruct::Parse(
+        Game::LevelResourceManager::Instance().AllLevelJson().At(episode), "episodes/" + episode + ".json");
+    const std::size_t original = stage.sceneObject.size();
+    constexpr float MapWidth = 40; // World units, with room to spare.
+    for (int copy = 1; copy < 10; ++copy) {
+        for (std::size_t index = 0; index < original; ++index) {
+            Game::SceneObjStruct moved = stage.sceneObject[index];
+            moved.obj.x += MapWidth * static_cast<float>(copy);
+            stage.sceneObject.push_back(std::move(moved));
+        }
+    }
+    Game::LevelController::Instance()->Clear();
+    Game::GameStructure::Instance()->LoadJson(stage);
+    Game::LevelController::Instance()->Setup();
+    Game::GameCamera::Instance()->ResetCamera();
+    Display::Current().WaitForPictures();
+    for (int frame = 0; frame < 30; ++frame)
+        game.Frame();
+
+    game.SetPlaying(false);
+    std::vector<double> work;
+    int step = 0;
+    game.TouchDown();
+    for (int frame = 0; frame < settings.rounds * settings.framesPerBlock; ++frame) {
+        game.Pan(step++);
+        work.push_back(game.Frame());
+    }
+    game.TouchUp();
+    game.SetPlaying(true);
+    return Median(work);
+}
+
+std::vector<std::string> EpisodesInOrder() {
+    std::vector<const Game::ChapterData*> chapters;
+    for (const auto& [id, chapter] : Game::LevelResourceManager::Instance().AllChapterData())
+        chapters.push_back(&chapter);
+    std::ranges::sort(chapters, {}, &Game::ChapterData::id);
+    std::vector<std::string> names;
+    for (const Game::ChapterData* chapter : chapters)
+        names.insert(names.end(), chapter->episodes.begin(), chapter->episodes.end());
+    return names;
+}
+
+struct Journey {
+    double firstMemory = 0; ///< Bytes, in the first episode.
+    double lastMemory = 0;  ///< In the last.
+    double longestLoadingFrame = 0;
+    int episodes = 0;
+};
+
+/// Plays every episode in turn, panning about in each, and notes the memory.
+Journey Travel(GameRun& game, const Settings& settings) {
+    Journey journey;
+    std::vector<std::string> episodes = EpisodesInOrder();
+    if (settings.quick)
+        episodes.resize(std::min<std::size_t>(episodes.size(), 2));
+    for (const std::string& episode : episodes) {
+        Game::GameManager::Instance()->LoadLevel(episode);
+        journey.longestLoadingFrame =
+            std::max(journey.longestLoadingFrame, game.RunUntilLogged("loaded episode =>" + episode));
+        game.TouchDown();
+        for (int step = 0; step < (settings.quick ? 30 : 480); ++step) {
+            game.Pan(step);
+            game.Frame();
+        }
+        game.TouchUp();
+        Display::Current().WaitForPictures();
+        game.Frame();
+        journey.lastMemory = static_cast<double>(OwnResidentBytes());
+        if (journey.episodes++ == 0)
+            journey.firstMemory = journey.lastMemory;
+    }
+    return journey;
+}
+
+struct Scenery {
+    std::size_t sprites = 0;
+    std::size_t labels = 0;
+    std::size_t quads = 0;
+    std::size_t drawables = 0;
+};
+
+Scenery Count() {
+    Scenery counted;
+    for (Object* top : Scene::Current().Roots()) {
+        counted.sprites += top->GetAllInChildren<SpriteRenderer>().size();
+        counted.labels += top->GetAllInChildren<Text>().size();
+    }
+    counted.quads = Display::Current().List().Vertices().size() / 4;
+    counted.drawables = BareLoop{}.DrawableCount();
+    return counted;
+}
+
+void Print(const std::vector<Row>& rows) {
+    fmt::print("\n{0:<44} {1:>12} {2:>12} {3:>7}  {4}\n", "figure", "measured", "yardstick", "ratio", "aim");
+    for (const Row& row : rows)
+        fmt::print("{0:<44} {1:>12} {2:>12} {3:>7.3f}  {4}\n", row.figure, row.measured, row.yardstick, row.ratio,
+                   row.aim);
+}
+
+int Run(const Settings& settings) {
+    std::vector<Row> rows;
+    fmt::print("Launching the empty window and the game, {0} times each...\n", settings.launches);
+    const Launches launches = Launch(settings);
+
+    const Folder data;
+    Frames frames;
+    Scenery scenery;
+    double loading = 0;
+    double tenfold = 0;
+    Journey journey;
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        GameRun game{data.path, WindowSize};
+        loading = game.RunUntilLogged("loaded episode");
+        for (int frame = 0; frame < 60; ++frame)
+            game.Frame();
+        scenery = Count();
+        fmt::print("In a level: {0} sprite renderers, {1} labels, {2} drawables, {3} quads in a frame.\n",
+                   scenery.sprites, scenery.labels, scenery.drawables, scenery.quads);
+        fmt::print("Panning, {0} rounds of {1} frames...\n", settings.rounds, settings.framesPerBlock);
+        frames = MeasureFrames(game, settings);
+        fmt::print("Ten times the scenery...\n");
+        tenfold = MeasureTenfoldScenery(game, settings, EpisodesInOrder().front());
+        fmt::print("Travelling through the episodes...\n");
+        journey = Travel(game, settings);
+        // So that the next start goes to the home window.
+        Game::PlayerDataManager::Instance().SetPlayerChapterCurrentEpisodeId(1, 4);
+    }
+    fmt::print("At home...\n");
+    const double home = HomeLoad(settings, data.path);
+
+    rows.push_back({"panning frame / bare loop", Milliseconds(frames.engine), Milliseconds(frames.bare),
+                    frames.engine / frames.bare, "<= 1.1"});
+    rows.push_back({"engine's work without GL / its frame", Milliseconds(frames.engineWork),
+                    Milliseconds(frames.engine), frames.engineWork / frames.engine, "<= 0.05"});
+    rows.push_back(
+        {"allocations in a panning frame", fmt::format("{0:.1f}", frames.allocations), "0", frames.allocations, "0"});
+    rows.push_back({"allocations in a still frame", fmt::format("{0:.1f}", frames.stillAllocations), "0",
+                    frames.stillAllocations, "0"});
+    rows.push_back({"work with 10x scenery off screen / 1x", Milliseconds(tenfold), Milliseconds(frames.engineWork),
+                    tenfold / frames.engineWork, "<= 2"});
+    rows.push_back({"start to playable episode / empty window", Milliseconds(launches.gamePlayable),
+                    Milliseconds(launches.emptyFirstFrame), launches.gamePlayable / launches.emptyFirstFrame, "<= 5"});
+    rows.push_back({"longest frame while loading / panning frame",
+                    Milliseconds(std::max(loading, journey.longestLoadingFrame)), Milliseconds(frames.engine),
+                    std::max(loading, journey.longestLoadingFrame) / frames.engine, "keeps moving"});
+    rows.push_back({"memory in a level / empty window", Mebibytes(launches.gameMemory), Mebibytes(launches.emptyMemory),
+                    launches.gameMemory / launches.emptyMemory, "<= 4"});
+    rows.push_back({fmt::format("memory after {0} episodes / in the first", journey.episodes),
+                    Mebibytes(journey.lastMemory), Mebibytes(journey.firstMemory),
+                    journey.lastMemory / journey.firstMemory, "<= 1.25"});
+    rows.push_back({"still home window / one core", fmt::format("{0:.1f} %", home * 100), "100 %", home, "< 0.05"});
+    Print(rows);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv) {
+    Bench::Settings settings;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--empty-window")
+            return Bench::ShowEmptyWindow(Bench::WindowSize);
+        if (argument == "--quick") {
+            settings.quick = true;
+            settings.rounds = 1;
+            settings.framesPerBlock = 10;
+            settings.launches = 1;
+        } else if (argument == "--trace-allocations") {
+            settings.traceAllocations = true;
+        } else {
+            fmt::print(stderr, "usage: tuckaway-bench [--quick] [--trace-allocations]\n");
+            return EXIT_FAILURE;
+        }
+    }
+    try {
+        return Bench::Run(settings);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{0}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
