@@ -24,8 +24,10 @@ void Input::BeginFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.delta = Vec2{0};
     }
-    while (!queue.empty() && std::visit([this](const auto& event) { return Take(event); }, queue.front()))
-        queue.pop_front();
+    std::size_t taken = 0;
+    while (taken < queue.size() && std::visit([this](const auto& event) { return Take(event); }, queue[taken]))
+        ++taken;
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 bool Input::Take(const MouseMoved& event) {

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Math.h"
 
-#include <deque>
 #include <span>
 #include <string>
 #include <variant>
@@ -77,7 +76,7 @@ private:
 
     int FreeTouchId() const;
 
-    std::deque<InputEvent> queue;
+    std::vector<InputEvent> queue; ///< Not a deque, which allocates as events pass through it.
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
     Vec2 mousePosition{-1};
