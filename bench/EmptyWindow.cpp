@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace Bench {
@@ -16,6 +17,7 @@ int ShowEmptyWindow(Engine::Size size) {
     glClear(GL_COLOR_BUFFER_BIT);
     window.Present();
     glFinish();
+    std::signal(SIGTERM, SIG_DFL); // SDL would turn it into an event that nobody reads.
     std::fputs("first frame\n", stderr);
     std::fflush(stderr);
     pause(); // Until the measuring program has read the memory and ends this one.

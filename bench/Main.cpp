@@ -9,6 +9,7 @@
 #include "Engine/Cameras/Camera.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/TextureStore.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Game/ChapterData.h"
@@ -151,6 +152,9 @@ struct Frames {
 Frames MeasureFrames(GameRun& game, const Settings& settings) {
     Camera& camera = *Camera::Main();
     std::vector<double> engine, bare, work;
+    // Room for all, so that only the game allocates while the allocations are counted.
+    for (std::vector<double>* times : {&engine, &bare, &work})
+        times->reserve(static_cast<std::size_t>(settings.rounds * settings.framesPerBlock));
     std::vector<Vec3> places(static_cast<std::size_t>(settings.framesPerBlock));
     double allocations = 0;
     int step = 0;
@@ -187,12 +191,16 @@ Frames MeasureFrames(GameRun& game, const Settings& settings) {
     game.SetPlaying(true);
     for (int frame = 0; frame < 60; ++frame)
         game.Frame(); // The view glides to a stop.
-    const AllocationCounter still;
-    for (int frame = 0; frame < settings.framesPerBlock; ++frame)
-        game.Frame();
+    double stillAllocations = 0;
+    {
+        const AllocationCounter still{settings.traceAllocations};
+        for (int frame = 0; frame < settings.framesPerBlock; ++frame)
+            game.Frame();
+        stillAllocations = static_cast<double>(still.Count());
+    }
     const double blocks = settings.rounds * settings.framesPerBlock;
     return {Median(engine), Median(bare), Median(work), allocations / blocks,
-            static_cast<double>(still.Count()) / settings.framesPerBlock};
+            stillAllocations / settings.framesPerBlock};
 }
 
 /// The engine's work without GL, panning, in the episode with nine more copies of its scenery beyond the map's right
@@ -316,8 +324,11 @@ int Run(const Settings& settings) {
         for (int frame = 0; frame < 60; ++frame)
             game.Frame();
         scenery = Count();
-        fmt::print("In a level: {0} sprite renderers, {1} labels, {2} drawables, {3} quads in a frame.\n",
-                   scenery.sprites, scenery.labels, scenery.drawables, scenery.quads);
+        fmt::print("In a level: {0} sprite renderers, {1} labels, {2} drawables, {3} quads in a frame, {4} in "
+                   "textures, {5} in all.\n",
+                   scenery.sprites, scenery.labels, scenery.drawables, scenery.quads,
+                   Mebibytes(static_cast<double>(TextureStore::Current().Bytes())),
+                   Mebibytes(static_cast<double>(OwnResidentBytes())));
         fmt::print("Panning, {0} rounds of {1} frames...\n", settings.rounds, settings.framesPerBlock);
         frames = MeasureFrames(game, settings);
         fmt::print("Ten times the scenery...\n");
