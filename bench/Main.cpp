@@ -6,6 +6,7 @@
 #include "BareLoop.h"
 #include "ChildProcess.h"
 #include "EmptyWindow.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Cameras/Camera.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -180,7 +181,7 @@ Frames MeasureFrames(GameRun& game, const Settings& settings) {
         // Back along the same stretch of the path, so that the work is that of the frames above.
         step = firstStep;
         game.SetPlaying(false);
-        const AllocationCounter counter{settings.traceAllocations && round == settings.rounds - 1};
+        const AllocationCounter counter{settings.traceAllocations};
         for (int frame = 0; frame < settings.framesPerBlock; ++frame) {
             game.Pan(step++);
             work.push_back(game.Frame());
@@ -203,12 +204,33 @@ Frames MeasureFrames(GameRun& game, const Settings& settings) {
             stillAllocations / settings.framesPerBlock};
 }
 
-/// The engine's work without GL, panning, in the episode with nine more copies of its scenery beyond the map's right
-/// edge, where the view never goes.
-double MeasureTenfoldScenery(GameRun& game, const Settings& settings, const std::string& episode) {
+/// The median frame of the engine's work without GL, panning.
+double PanUnplayed(GameRun& game, int frames) {
+    game.SetPlaying(false);
+    std::vector<double> work;
+    game.TouchDown();
+    for (int step = 0; step < frames; ++step) {
+        game.Pan(step);
+        work.push_back(game.Frame());
+    }
+    game.TouchUp();
+    game.SetPlaying(true);
+    return Median(work);
+}
+
+struct Tenfold {
+    double work = 0;            ///< Seconds of the engine's work in a frame.
+    double withStillCopies = 0; ///< The same with the copies' animators switched off.
+};
+
+/// The episode with nine more copies of its scenery beyond the map's right edge, where the view never goes.
+Tenfold MeasureTenfoldScenery(GameRun& game, const Settings& settings, const std::string& episode) {
     Game::StageStruct stage = Game::StageStruct::Parse(
         Game::LevelResourceManager::Instance().AllLevelJson().At(episode), "episodes/" + episode + ".json");
     const std::size_t original = stage.sceneObject.size();
+    float rightmost = 0;
+    for (const Game::SceneObjStruct& entry : stage.sceneObject)
+        rightmost = std::max(rightmost, entry.obj.x);
     constexpr float MapWidth = 40; // World units, with room to spare.
     for (int copy = 1; copy < 10; ++copy) {
         for (std::size_t index = 0; index < original; ++index) {
@@ -225,17 +247,17 @@ double MeasureTenfoldScenery(GameRun& game, const Settings& settings, const std:
     for (int frame = 0; frame < 30; ++frame)
         game.Frame();
 
-    game.SetPlaying(false);
-    std::vector<double> work;
-    int step = 0;
-    game.TouchDown();
-    for (int frame = 0; frame < settings.rounds * settings.framesPerBlock; ++frame) {
-        game.Pan(step++);
-        work.push_back(game.Frame());
+    Tenfold measured;
+    const int frames = settings.rounds * settings.framesPerBlock;
+    measured.work = PanUnplayed(game, frames);
+    for (Object* top : Scene::Current().Roots()) {
+        for (Animator* animator : top->GetAllInChildren<Animator>()) {
+            if (animator->Owner().Position().x > rightmost + 1)
+                animator->SetEnabled(false);
+        }
     }
-    game.TouchUp();
-    game.SetPlaying(true);
-    return Median(work);
+    measured.withStillCopies = PanUnplayed(game, frames);
+    return measured;
 }
 
 std::vector<std::string> EpisodesInOrder() {
@@ -315,7 +337,7 @@ int Run(const Settings& settings) {
     Frames frames;
     Scenery scenery;
     double loading = 0;
-    double tenfold = 0;
+    Tenfold tenfold;
     Journey journey;
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -349,8 +371,10 @@ int Run(const Settings& settings) {
         {"allocations in a panning frame", fmt::format("{0:.1f}", frames.allocations), "0", frames.allocations, "0"});
     rows.push_back({"allocations in a still frame", fmt::format("{0:.1f}", frames.stillAllocations), "0",
                     frames.stillAllocations, "0"});
-    rows.push_back({"work with 10x scenery off screen / 1x", Milliseconds(tenfold), Milliseconds(frames.engineWork),
-                    tenfold / frames.engineWork, "<= 2"});
+    rows.push_back({"work with 10x scenery off screen / 1x", Milliseconds(tenfold.work),
+                    Milliseconds(frames.engineWork), tenfold.work / frames.engineWork, "<= 2"});
+    rows.push_back({"the same, the copies' animators off / 1x", Milliseconds(tenfold.withStillCopies),
+                    Milliseconds(frames.engineWork), tenfold.withStillCopies / frames.engineWork, ""});
     rows.push_back({"start to playable episode / empty window", Milliseconds(launches.gamePlayable),
                     Milliseconds(launches.emptyFirstFrame), launches.gamePlayable / launches.emptyFirstFrame, "<= 5"});
     rows.push_back({"longest frame while loading / panning frame",
