@@ -353,10 +353,14 @@ int Run(const Settings& settings) {
                    Mebibytes(static_cast<double>(OwnResidentBytes())));
         fmt::print("Panning, {0} rounds of {1} frames...\n", settings.rounds, settings.framesPerBlock);
         frames = MeasureFrames(game, settings);
-        fmt::print("Ten times the scenery...\n");
-        tenfold = MeasureTenfoldScenery(game, settings, EpisodesInOrder().front());
         fmt::print("Travelling through the episodes...\n");
         journey = Travel(game, settings);
+        // Last, as clearing ten times the scenery would make a long loading frame of its own.
+        fmt::print("Ten times the scenery...\n");
+        const std::string first = EpisodesInOrder().front();
+        Game::GameManager::Instance()->LoadLevel(first);
+        game.RunUntilLogged("loaded episode =>" + first);
+        tenfold = MeasureTenfoldScenery(game, settings, first);
         // So that the next start goes to the home window.
         Game::PlayerDataManager::Instance().SetPlayerChapterCurrentEpisodeId(1, 4);
     }
@@ -368,8 +372,8 @@ int Run(const Settings& settings) {
     rows.push_back({"engine's work without GL / its frame", Milliseconds(frames.engineWork),
                     Milliseconds(frames.engine), frames.engineWork / frames.engine, "<= 0.05"});
     rows.push_back(
-        {"allocations in a panning frame", fmt::format("{0:.1f}", frames.allocations), "0", frames.allocations, "0"});
-    rows.push_back({"allocations in a still frame", fmt::format("{0:.1f}", frames.stillAllocations), "0",
+        {"allocations in a panning frame", fmt::format("{0:.2f}", frames.allocations), "0", frames.allocations, "0"});
+    rows.push_back({"allocations in a still frame", fmt::format("{0:.2f}", frames.stillAllocations), "0",
                     frames.stillAllocations, "0"});
     rows.push_back({"work with 10x scenery off screen / 1x", Milliseconds(tenfold.work),
                     Milliseconds(frames.engineWork), tenfold.work / frames.engineWork, "<= 2"});
