@@ -219,12 +219,16 @@ double PanUnplayed(GameRun& game, int frames) {
 }
 
 struct Tenfold {
-    double work = 0;            ///< Seconds of the engine's work in a frame.
+    double alone = 0;           ///< Seconds of the engine's work in a frame of the episode as it is.
+    double work = 0;            ///< With the copies.
     double withStillCopies = 0; ///< The same with the copies' animators switched off.
 };
 
 /// The episode with nine more copies of its scenery beyond the map's right edge, where the view never goes.
 Tenfold MeasureTenfoldScenery(GameRun& game, const Settings& settings, const std::string& episode) {
+    Tenfold measured;
+    const int frames = settings.rounds * settings.framesPerBlock;
+    measured.alone = PanUnplayed(game, frames);
     Game::StageStruct stage = Game::StageStruct::Parse(
         Game::LevelResourceManager::Instance().AllLevelJson().At(episode), "episodes/" + episode + ".json");
     const std::size_t original = stage.sceneObject.size();
@@ -247,8 +251,6 @@ Tenfold MeasureTenfoldScenery(GameRun& game, const Settings& settings, const std
     for (int frame = 0; frame < 30; ++frame)
         game.Frame();
 
-    Tenfold measured;
-    const int frames = settings.rounds * settings.framesPerBlock;
     measured.work = PanUnplayed(game, frames);
     for (Object* top : Scene::Current().Roots()) {
         for (Animator* animator : top->GetAllInChildren<Animator>()) {
@@ -375,10 +377,10 @@ int Run(const Settings& settings) {
         {"allocations in a panning frame", fmt::format("{0:.2f}", frames.allocations), "0", frames.allocations, "0"});
     rows.push_back({"allocations in a still frame", fmt::format("{0:.2f}", frames.stillAllocations), "0",
                     frames.stillAllocations, "0"});
-    rows.push_back({"work with 10x scenery off screen / 1x", Milliseconds(tenfold.work),
-                    Milliseconds(frames.engineWork), tenfold.work / frames.engineWork, "<= 2"});
+    rows.push_back({"work with 10x scenery off screen / 1x", Milliseconds(tenfold.work), Milliseconds(tenfold.alone),
+                    tenfold.work / tenfold.alone, "<= 2"});
     rows.push_back({"the same, the copies' animators off / 1x", Milliseconds(tenfold.withStillCopies),
-                    Milliseconds(frames.engineWork), tenfold.withStillCopies / frames.engineWork, ""});
+                    Milliseconds(tenfold.alone), tenfold.withStillCopies / tenfold.alone, ""});
     rows.push_back({"start to playable episode / empty window", Milliseconds(launches.gamePlayable),
                     Milliseconds(launches.emptyFirstFrame), launches.gamePlayable / launches.emptyFirstFrame, "<= 5"});
     rows.push_back({"longest frame while loading / panning frame",
