@@ -4,6 +4,9 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/RunState.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -26,15 +29,26 @@ std::string SetAside(const std::string& file) {
     return name;
 }
 
+/// What keeps the folder from taking writes, in the player's words, when it is plain; else nothing. SQLite's own words
+/// for both can be as vague as "disk I/O error".
+std::string Hindrance(const fs::path& folder) {
+    if (access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES))
+        return fmt::format("The folder {0} is read-only. ", folder.string());
+    std::error_code error;
+    if (const auto space = fs::space(folder, error); !error && space.available < 64 * 1024)
+        return fmt::format("The disk that holds {0} is full. ", folder.string());
+    return {};
+}
+
 } // namespace
 
-Preferences::Preferences(const std::string& file) {
+Preferences::Preferences(const std::string& file) : path(file) {
     try {
         Open(file);
     } catch (const DatabaseError& error) {
         if (!error.IsDamage())
-            throw std::runtime_error(
-                fmt::format("Progress cannot be stored, so the game does not start. {0}", error.what()));
+            throw std::runtime_error(fmt::format("Progress cannot be stored, so the game does not start. {0}{1}",
+                                                 Hindrance(fs::path{file}.parent_path()), error.what()));
         database.reset();
         Log::Warning("{0}. It has been set aside as {1}, and the game starts fresh.", error.what(), SetAside(file));
         Open(file);
@@ -111,7 +125,8 @@ void Preferences::Commit() {
         failing = false;
     } catch (const DatabaseError& error) {
         if (!std::exchange(failing, true))
-            Log::Error("Progress could not be stored; it is kept and tried again. {0}", error.what());
+            Log::Error("Progress could not be stored; it is kept and tried again. {0}{1}",
+                       Hindrance(fs::path{path}.parent_path()), error.what());
     }
 }
 

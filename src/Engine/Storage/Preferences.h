@@ -38,6 +38,7 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
 
+    std::string path; ///< Of the file.
     std::optional<Database> database;
     std::map<std::string, SqlValue, std::less<>> values;
     std::set<std::string, std::less<>> changed;
