@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Game/GameManager.h"
 #include "Game/GameStructure.h"
 #include "Game/HiddenObject.h"
 #include "Game/Interactable/InteractableWayPoints.h"
@@ -216,6 +217,46 @@ void Player::FindOne() {
 void Player::FindAll() {
     while (!LevelController::Instance()->IsLevelCompleted())
         FindOne();
+}
+
+int Player::LastOpenChapter() {
+    int open = 1;
+    for (int id = 1; id <= LevelResourceManager::Instance().AllChapterData().Count(); ++id) {
+        if (!GameManager::Instance()->IsChapterLocked(id))
+            open = id;
+    }
+    return open;
+}
+
+bool Player::PlayOn() {
+    DealWithInterruptions();
+    for (const std::string& popup : {Ui::EpisodeClear, Ui::ChapterClear}) {
+        if (Sees(popup)) {
+            Push(popup + "/Leave");
+            return true;
+        }
+    }
+    if (IsOpen(WindowType::HomeWindow)) {
+        EnterChapter(LastOpenChapter());
+        return true;
+    }
+    if (!LevelController::Instance()->IsLevelCompleted()) {
+        FindOne();
+        return true;
+    }
+    const GameManager& game = *GameManager::Instance();
+    const auto& chapters = LevelResourceManager::Instance().AllChapterData();
+    if (game.CurrentChapterId() == chapters.Count() &&
+        game.CurrentEpisodeId() == std::ssize(chapters.At(game.CurrentChapterId()).episodes))
+        return false;
+    throw std::runtime_error{"the finished episode " + Reads(Ui::Title) + " leads nowhere"};
+}
+
+void Player::FinishEpisode() {
+    do {
+        if (!PlayOn())
+            return;
+    } while (!LevelController::Instance()->IsLevelCompleted() || IsOpen(WindowType::HomeWindow));
 }
 
 } // namespace Tests

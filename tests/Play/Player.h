@@ -65,6 +65,11 @@ public:
     /// Makes one find, operating interactables first when no object is in the scene.
     void FindOne();
     void FindAll();
+    /// Makes the next move of somebody who plays the game through: a find, or the way on to the next episode or
+    /// chapter. False once the last episode of all has been finished.
+    bool PlayOn();
+    /// Plays on until an episode has been finished, the next one if the one at hand has been already.
+    void FinishEpisode();
 
     /// The errors since the last call, but for those that a sound game logs too.
     std::vector<std::string> TakeFaults();
@@ -73,6 +78,7 @@ private:
     static bool IsWithinReach(const Engine::Object& object);
     void DragTowards(const Engine::Object& object);
     void OperateSomething();
+    static int LastOpenChapter();
 };
 
 } // namespace Tests

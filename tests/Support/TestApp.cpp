@@ -19,7 +19,14 @@ std::filesystem::path ContentFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/tuckaway";
 }
 
+std::int64_t FromEnvironment(const char* name, std::int64_t usual) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stoll(value) : usual;
+}
+
 TestApp::TestApp(Setup given) : setup(std::move(given)) {
+    if (setup.dataFolder.empty())
+        setup.dataFolder = data.Path();
     for (const auto& [path, text] : setup.files)
         extraContent.Write(path, text);
     Start();
@@ -40,7 +47,7 @@ void TestApp::Restart(const std::function<void()>& meanwhile) {
 
 void TestApp::Start() {
     application.emplace(
-        Application::Options{data.Path(), ContentFolder(), setup.seed++, setup.debug,
+        Application::Options{setup.dataFolder, ContentFolder(), setup.seed++, setup.debug,
                              [this](Log::Level level, std::string_view message) { Record(level, message); }});
     Catalogue::Current().Index(extraContent.Path());
     Provide<Device>(device);
@@ -81,6 +88,8 @@ std::string TestApp::Reads(std::string_view path) const {
 void TestApp::Step(double seconds) {
     clock->utc += std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>{seconds});
     application->Tick(seconds);
+    if (setup.afterFrame)
+        setup.afterFrame();
 }
 
 void TestApp::RunFrames(int count) {

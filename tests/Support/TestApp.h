@@ -12,6 +12,8 @@ namespace Tests {
 
 /// The baked content folder of this build.
 std::filesystem::path ContentFolder();
+/// A number from the environment, by which a soak test is run longer by hand than in the usual runs.
+std::int64_t FromEnvironment(const char* name, std::int64_t usual);
 
 /// An application without a window, on a fixed time step, with the real content and an empty data folder. The test
 /// fails if it ends with an error or exception in the log that it has not taken with `TakeProblems`.
@@ -27,6 +29,9 @@ public:
         std::function<void()> wire;
         bool debug = false;
         std::uint64_t seed = 1;
+        std::filesystem::path dataFolder; ///< Empty: `data`.
+        /// Runs after each frame, when its writes are stored.
+        std::function<void()> afterFrame;
     };
 
     TestApp() : TestApp(Setup{}) {}
