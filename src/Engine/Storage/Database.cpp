@@ -29,16 +29,35 @@ SqlValue Column(sqlite3_stmt* statement, int index) {
 
 } // namespace
 
-Database::Database(std::string file) : path(std::move(file)), connection(nullptr, &sqlite3_close) {
+Database::Database(std::string file, bool onlyToRead) : path(std::move(file)), connection(nullptr, &sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int result = sqlite3_open_v2(
+        path.c_str(), &opened, onlyToRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     Check(result);
+    if (onlyToRead)
+        return;
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
 }
 
 std::vector<SqlRow> Database::Run(std::string_view sql, const SqlRow& arguments) {
+    std::vector<SqlRow> rows;
+    Check(Collect(sql, arguments, rows));
+    return rows;
+}
+
+std::vector<SqlRow> Database::Salvage(std::string_view sql) {
+    std::vector<SqlRow> rows;
+    try {
+        Collect(sql, {}, rows);
+    } catch (const DatabaseError&) {
+        // A statement that cannot even be prepared yields nothing.
+    }
+    return rows;
+}
+
+int Database::Collect(std::string_view sql, const SqlRow& arguments, std::vector<SqlRow>& rows) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner{statement, &sqlite3_finalize};
@@ -46,15 +65,13 @@ std::vector<SqlRow> Database::Run(std::string_view sql, const SqlRow& arguments)
     for (const SqlValue& argument : arguments)
         Check(Bind(statement, ++position, argument));
 
-    std::vector<SqlRow> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         SqlRow& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(statement); ++column)
             row.push_back(Column(statement, column));
     }
-    Check(result);
-    return rows;
+    return result;
 }
 
 void Database::Transact(const std::function<void()>& work) {

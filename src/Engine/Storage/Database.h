@@ -29,14 +29,19 @@ private:
 /// One SQLite file, made when it is missing. Every failure is a `DatabaseError`.
 class Database {
 public:
-    explicit Database(std::string file);
+    /// One opened only to read is left as it is, which suits a damaged file that is being kept.
+    explicit Database(std::string file, bool onlyToRead = false);
 
     /// Runs one statement with `arguments` in place of its question marks, and gives the rows it yields.
     std::vector<SqlRow> Run(std::string_view sql, const SqlRow& arguments = {});
+    /// Runs a statement as far as it goes: the rows that it yields before it fails, and no word of the failure.
+    std::vector<SqlRow> Salvage(std::string_view sql);
     /// Stores all that `work` writes or, when anything throws, none of it.
     void Transact(const std::function<void()>& work);
 
 private:
+    /// Adds the rows to `rows`, and gives the result of the last step.
+    int Collect(std::string_view sql, const SqlRow& arguments, std::vector<SqlRow>& rows);
     void Check(int result) const;
 
     std::string path;

@@ -40,6 +40,24 @@ std::string Hindrance(const fs::path& folder) {
     return {};
 }
 
+/// What can still be read from a damaged file. A scan stops at the first damaged page that it meets, so the table is
+/// read from both ends, in its own order and in that of its index.
+std::map<std::string, SqlValue, std::less<>> Readable(const std::string& file) {
+    std::map<std::string, SqlValue, std::less<>> values;
+    try {
+        Database damaged{file, true};
+        for (const char* order : {"rowid", "rowid DESC", "key", "key DESC"}) {
+            for (SqlRow& row : damaged.Salvage(fmt::format("SELECT key, value FROM preferences ORDER BY {0}", order))) {
+                if (const auto* key = std::get_if<std::string>(&row.front()))
+                    values.emplace(*key, std::move(row.back()));
+            }
+        }
+    } catch (const DatabaseError&) {
+        // Not even a database any more.
+    }
+    return values;
+}
+
 } // namespace
 
 Preferences::Preferences(const std::string& file) : path(file) {
@@ -50,8 +68,17 @@ Preferences::Preferences(const std::string& file) : path(file) {
             throw std::runtime_error(fmt::format("Progress cannot be stored, so the game does not start. {0}{1}",
                                                  Hindrance(fs::path{file}.parent_path()), error.what()));
         database.reset();
-        Log::Warning("{0}. It has been set aside as {1}, and the game starts fresh.", error.what(), SetAside(file));
+        const std::string aside = SetAside(file);
         Open(file);
+        values = Readable(aside);
+        for (const auto& entry : values)
+            changed.insert(entry.first);
+        if (values.empty())
+            Log::Warning("{0}. It has been set aside as {1}, and the game starts fresh.", error.what(), aside);
+        else
+            Log::Warning("{0}. It has been set aside as {1}, and the game goes on with the {2} entries that could be "
+                         "read from it.",
+                         error.what(), aside, values.size());
     }
 }
 

@@ -60,5 +60,26 @@ TEST_F(Storing, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Stored().size(), 1U);
 }
 
+TEST_F(Storing, WhatADamagedFileStillHoldsIsKept) {
+    constexpr int Count = 600; // Several pages of the table and of its index.
+    for (int number = 0; number < Count; ++number)
+        Preferences::Current().SetInt(fmt::format("key {0}", number), number);
+    std::string damaged;
+    app.Restart([&] {
+        damaged = app.data.Read("preferences.db");
+        for (std::size_t byte = 3 * 4096 + 100; byte < 3 * 4096 + 400; ++byte)
+            damaged[byte] = static_cast<char>(damaged[byte] ^ 0x33);
+        app.data.Write("preferences.db", damaged);
+    });
+    app.Step();
+
+    EXPECT_EQ(app.Logged("entries that could be read"), 1);
+    EXPECT_EQ(app.data.Read("preferences.db.damaged"), damaged);
+    // Rows on the damaged page, and those that only it leads to, are lost.
+    EXPECT_GT(std::ssize(Stored()), Count / 2);
+    for (const int number : {0, Count / 2, Count - 1})
+        EXPECT_EQ(Preferences::Current().GetInt(fmt::format("key {0}", number), -1), number);
+}
+
 } // namespace
 } // namespace Tests
