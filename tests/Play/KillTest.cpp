@@ -81,6 +81,13 @@ std::vector<std::string> CollectionFaults() {
     _exit(status);
 }
 
+/// Whether a child has written so many lines that begin with the word.
+std::function<bool(const std::vector<std::string>&)> Heard(std::string word, long count) {
+    return [word = std::move(word), count](const std::vector<std::string>& lines) {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(word); }) >= count;
+    };
+}
+
 /// A child that plays, and the lines that it has written so far.
 class Child {
 public:
@@ -103,10 +110,10 @@ public:
         close(report);
     }
 
-    /// Reads what comes for that long, or until the line is there. False when the child has said nothing more.
-    bool Listen(Clock::duration time, std::string_view until = {}) {
+    /// Reads what comes for that long, or until it has heard enough. False when the child has said nothing more.
+    bool Listen(Clock::duration time, const std::function<bool(const std::vector<std::string>&)>& enough = {}) {
         const auto end = Clock::now() + time;
-        while (until.empty() || std::ranges::find(lines, until) == lines.end()) {
+        while (!enough || !enough(lines)) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
             if (left <= 0)
                 return true;
@@ -199,14 +206,20 @@ TEST(Killed, AKillAtAnyMomentLosesNoFinishedFrameAndLeavesAPlayableGame) {
 
     for (std::int64_t round = 1; round <= kills; ++round) {
         Child child{data.Path(), scratch.Path(), static_cast<std::uint64_t>(round)};
-        // A quarter of the kills come while the game starts, the others while it plays.
-        if (std::uniform_int_distribution{0, 3}(random) == 0) {
+        // A quarter of the kills come while the game starts, the others while it plays: half of those at any moment,
+        // and half in the few frames after a find, while what follows from it is under way.
+        const int moment = std::uniform_int_distribution{0, 3}(random);
+        if (moment == 0) {
             child.Listen(std::uniform_int_distribution<Clock::rep>{0, startUp.count()}(random)*Clock::duration{1});
         } else {
             const auto began = Clock::now();
-            ASSERT_TRUE(child.Listen(std::chrono::minutes{2}, "ready")) << testing::PrintToString(child.lines);
+            ASSERT_TRUE(child.Listen(std::chrono::minutes{2}, Heard("ready", 1)))
+                << testing::PrintToString(child.lines);
             startUp = Clock::now() - began;
-            child.Listen(std::chrono::milliseconds{std::uniform_int_distribution{0, 2500}(random)});
+            if (moment == 1)
+                child.Listen(std::chrono::minutes{1}, Heard("found", std::uniform_int_distribution{1, 60}(random)));
+            child.Listen(
+                std::chrono::microseconds{std::uniform_int_distribution{0, moment == 1 ? 20'000 : 2'500'000}(random)});
         }
         child.Kill();
         killsAtStart += std::ranges::find(child.lines, "ready") == child.lines.end() ? 1 : 0;
