@@ -13,7 +13,6 @@
 #include <csignal>
 #include <random>
 #include <set>
-#include <sstream>
 
 namespace Tests {
 namespace {
@@ -22,7 +21,7 @@ using namespace Engine;
 using namespace Game;
 using Clock = std::chrono::steady_clock;
 
-/// What the game found wrong when it came back, in the words of the line that reports it.
+/// Where the stored flags of the episode at hand, the level's count of finds and the collection disagree.
 std::vector<std::string> CollectionFaults() {
     std::vector<std::string> faults;
     const LevelController& level = *LevelController::Instance();
