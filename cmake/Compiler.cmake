@@ -19,6 +19,11 @@ if(TUCKAWAY_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TUCKAWAY_FUZZ)
+    # Coverage for the fuzzers in every layer. UBSan's check of calls through function pointers fails on libFuzzer's own.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})

@@ -17,7 +17,9 @@ void Billboard::Describe(Schema<Billboard>& schema) {
 
 Routine Billboard::Rotate() {
     const int count = Owner().ChildCount();
-    for (int shown = Random::Range(0, count); count > 0; shown = (shown + 1) % count) {
+    if (count == 0)
+        co_return;
+    for (int shown = Random::Range(0, count);; shown = (shown + 1) % count) {
         for (int child = 0; child < count; ++child)
             Owner().Child(child).SetActive(child == shown);
         if (interval <= 0)
