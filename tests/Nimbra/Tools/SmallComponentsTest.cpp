@@ -1,5 +1,6 @@
 #include "Nimbra/Tools/Common/Animation/ComplexAnimationEventReceiver.h"
 #include "Nimbra/Tools/Common/Miscellaneous/AutoHide.h"
+#include "Nimbra/Tools/Common/Miscellaneous/HideWhileShown.h"
 #include "Support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,33 @@ TEST(AutoHide, StartsItsWaitAnewEachTimeAndGoesWithItsComponent) {
     note.SetActive(true);
     note.Require<AutoHide>().SetEnabled(false);
     EXPECT_FALSE(note.IsActive());
+}
+
+TEST(HideWhileShown, HidesItsTargetOnlyWhileShownAndLeavesAHiddenOneHidden) {
+    TestApp app;
+    Object& root = app.Spawn(R"({"children": [
+        {"name": "Screen", "active": false, "components": {"HideWhileShown": {"target": "../Tool"}}},
+        {"name": "Tool"},
+        {"name": "Lonely", "components": {"HideWhileShown": {"target": "../Gone"}}},
+        {"name": "Gone"}
+    ]})");
+    Object& screen = *root.Find("Screen");
+    Object& tool = *root.Find("Tool");
+    screen.SetActive(true);
+    EXPECT_FALSE(tool.IsActive());
+    screen.SetActive(false);
+    EXPECT_TRUE(tool.IsActive());
+
+    tool.SetActive(false);
+    screen.SetActive(true);
+    screen.SetActive(false);
+    EXPECT_FALSE(tool.IsActive());
+
+    // A target that is gone is no fault.
+    root.Find("Gone")->Destroy();
+    app.Wait(0.1);
+    root.Find("Lonely")->SetActive(false);
+    root.Find("Lonely")->SetActive(true);
 }
 
 TEST(ComplexAnimationEventReceiver, RunsOnlyTheFirstBindingOfAName) {
