@@ -40,7 +40,6 @@ public:
     /// Runs one frame that lasts `seconds` of real time.
     void Tick(double seconds);
 
-    bool HasFocus() const { return focused; }
     void SetFocus(bool value);
 
     /// Frames a second that the loop should not exceed.

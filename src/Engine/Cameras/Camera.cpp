@@ -51,14 +51,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {Vec2{offset} * PixelsPerUnit() + Vec2{ScreenExtent()} / 2.0F, offset.z};
 }
 
-Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    return ScreenToWorld(point * ScreenExtent());
-}
-
-Vec3 Camera::WorldToViewport(Vec3 point) const {
-    return WorldToScreen(point) / ScreenExtent();
-}
-
 void Camera::OnEnable() {
     auto& cameras = RunState<Cameras>();
     cameras.insert(std::ranges::upper_bound(cameras, depth, {}, &Camera::depth), this);

@@ -29,9 +29,6 @@ public:
 
     Vec3 ScreenToWorld(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
-    /// Viewport points run from 0 to 1.
-    Vec3 ViewportToWorld(Vec3 point) const;
-    Vec3 WorldToViewport(Vec3 point) const;
 
 private:
     void OnEnable() override;

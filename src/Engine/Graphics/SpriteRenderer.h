@@ -21,10 +21,6 @@ public:
     float Alpha() const override { return color.a; }
     void SetAlpha(float alpha) override { color.a = alpha; }
 
-    /// Whether it shows only inside the nearest `SpriteMask` on or above its object, and not at all without one.
-    bool IsMasked() const { return masked; }
-    void SetMasked(bool value) { masked = value; }
-
     /// The upright rectangle around it in the world; just its position when it has no sprite.
     Rect Bounds() const;
 
@@ -39,6 +35,7 @@ private:
 
     Asset<Sprite> sprite;
     Color color = White;
+    /// Whether it shows only inside the nearest `SpriteMask` on or above its object, and not at all without one.
     bool masked = false;
     TextureHold hold; ///< Also off screen, so that nothing pops up while the camera pans.
 };

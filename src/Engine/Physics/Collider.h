@@ -12,7 +12,6 @@ public:
 
     /// Always false while the collider is disabled or its object inactive.
     bool OverlapPoint(Vec2 worldPoint) const;
-    Vec2 WorldCentre() const;
 
 private:
     /// `point` is measured from the shape's centre.
@@ -39,17 +38,6 @@ private:
     bool Contains(Vec2 point) const override { return point.x * point.x + point.y * point.y <= radius * radius; }
 
     float radius = 0.5F;
-};
-
-/// The outline may be concave.
-class PolygonCollider : public Collider {
-public:
-    static void Describe(Schema<PolygonCollider>& schema);
-
-private:
-    bool Contains(Vec2 point) const override;
-
-    std::vector<Vec2> points;
 };
 
 } // namespace Engine

@@ -30,7 +30,6 @@ public:
     std::string Path() const;
 
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
     Layer GetLayer() const { return layer; }
     void SetLayer(Layer value) { layer = value; }
 

@@ -19,7 +19,6 @@ public:
     float Height() const { return size.y; }
     /// The pivot stays where it is.
     void SetSize(Vec2 value);
-    void SetWidth(float width) { SetSize({width, size.y}); }
     void SetHeight(float height) { SetSize({size.x, height}); }
 
     /// How much larger the rectangle is than the span of its anchors: its size, unless it stretches.

@@ -51,7 +51,6 @@ TEST(Collider, PointTestsRespectTheTransform) {
     } cases[] = {
         {R"({"BoxCollider": {"size": [2, 1]}})", {5.4, 1.9}, {5.6, 0}},
         {R"({"CircleCollider": {"radius": 1, "offset": [1, 0]}})", {5, 3.9}, {5.8, 3.6}},
-        {R"({"PolygonCollider": {"points": [[0, 0], [2, 0], [2, 2], [1, 0.5], [0, 2]]}})", {4, 3.8}, {4, 2}},
     };
     TestApp app;
     for (const auto& [shape, inside, outside] : cases) {
@@ -73,7 +72,6 @@ TEST(Camera, FollowsTheRigConvertsPointsAndSettlesAfterAnImpulse) {
     const Camera& camera = *Camera::Main();
     EXPECT_THAT(camera.ScreenToWorld({0, 0, 10}), IsNear(-12.5, -15, 0));
     EXPECT_THAT(camera.WorldToScreen({-7, -7, 0}), IsNear(330, 480, 10));
-    EXPECT_THAT(camera.WorldToViewport(camera.ViewportToWorld({0.25, 1, 3})), IsNear(0.25, 1, 3));
 
     app.Get<ImpulseSource>("Rig").GenerateImpulse();
     app.Step();
