@@ -7,7 +7,7 @@ namespace Services {
 
 /// What the local economy trades in: content/economy.json.
 struct EconomyConfiguration {
-    static constexpr std::string_view Folder = "";
+    static constexpr std::string_view Folder{}; ///< The top of the content folder.
 
     EconomyConfiguration() = default;
     explicit EconomyConfiguration(const Engine::AssetFile& file);

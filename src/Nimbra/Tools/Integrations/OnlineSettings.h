@@ -6,7 +6,7 @@ namespace Nimbra {
 
 /// What this build is called by the advertising network and the store: content/online.json.
 struct OnlineSettings {
-    static constexpr std::string_view Folder = "";
+    static constexpr std::string_view Folder{}; ///< The top of the content folder.
 
     static void Describe(Engine::Schema<OnlineSettings>& schema);
     static const OnlineSettings& Current();

@@ -16,8 +16,8 @@ public:
 
     /// Once, before the first `Refresh`. The client is a component, and is no longer called once it is destroyed.
     template <std::derived_from<ICustomLoopScrollHandler> Client>
-    void Setup(Engine::Asset<Engine::Template> cellTemplate, Client& client) {
-        Bind(std::move(cellTemplate), {client, client});
+    void Setup(const Engine::Asset<Engine::Template>& cellTemplate, Client& client) {
+        Bind(cellTemplate, {client, client});
     }
     /// Sets the number of elements. With `refill` the list starts again from the first; without, it stays where it is.
     /// On an inactive object only the number is kept, for when it is next enabled.
