@@ -22,12 +22,11 @@
 #include "Game/PlayerDataManager.h"
 #include "Game/StageStruct.h"
 #include "GameRun.h"
+#include "ProgramRuns.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <numeric>
 
 namespace Bench {
@@ -56,87 +55,12 @@ struct Row {
     std::string aim;
 };
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 std::string Milliseconds(double seconds) {
     return fmt::format("{0:.2f} ms", seconds * 1000);
 }
 
 std::string Mebibytes(double bytes) {
     return fmt::format("{0:.0f} MiB", bytes / Mebibyte);
-}
-
-std::filesystem::path ProgramFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path();
-}
-
-/// An empty folder of its own, gone with it.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tuckaway-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error{"no temporary folder"};
-        path = pattern;
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
-};
-
-const std::vector<std::string> Offscreen{"SDL_VIDEODRIVER=offscreen"};
-
-std::vector<std::string> GameArguments(const std::filesystem::path& data) {
-    return {(ProgramFolder() / "tuckaway").string(),
-            "--data",
-            data.string(),
-            "--size",
-            "540x960",
-            "--seed",
-            "1",
-            "--offline"};
-}
-
-// ----------------------------------------------------------------------------------------------- start and memory
-
-struct Launches {
-    double emptyFirstFrame = 0; ///< Seconds from the start of the process.
-    double emptyMemory = 0;     ///< Bytes.
-    double gamePlayable = 0;
-    double gameMemory = 0;
-};
-
-Launches Launch(const Settings& settings) {
-    std::vector<double> emptyTimes, emptyMemories, gameTimes, gameMemories;
-    for (int launch = 0; launch < settings.launches; ++launch) {
-        {
-            ChildProcess empty{{(ProgramFolder() / "tuckaway-bench").string(), "--empty-window"}, Offscreen};
-            emptyTimes.push_back(empty.WaitForLine("first frame", 30));
-            emptyMemories.push_back(static_cast<double>(empty.ResidentBytes()));
-        }
-        const Folder data;
-        ChildProcess game{GameArguments(data.path), Offscreen};
-        gameTimes.push_back(game.WaitForLine("loaded episode", 120));
-        game.Idle(settings.quick ? 0.5 : 3);
-        gameMemories.push_back(static_cast<double>(game.ResidentBytes()));
-    }
-    return {Median(emptyTimes), Median(emptyMemories), Median(gameTimes), Median(gameMemories)};
-}
-
-/// The share of one core that the real program takes at home, where a player with a second chapter starts.
-double HomeLoad(const Settings& settings, const std::filesystem::path& data) {
-    ChildProcess game{GameArguments(data), Offscreen};
-    game.Idle(settings.quick ? 2 : 6); // Long enough to start and for the home window to come to rest.
-    const double before = game.ProcessorSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    game.Idle(settings.quick ? 1 : 10);
-    const double wall = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
-    return (game.ProcessorSeconds() - before) / wall;
 }
 
 // ------------------------------------------------------------------------------------------------- in one process
@@ -333,7 +257,7 @@ void Print(const std::vector<Row>& rows) {
 int Run(const Settings& settings) {
     std::vector<Row> rows;
     fmt::print("Launching the empty window and the game, {0} times each...\n", settings.launches);
-    const Launches launches = Launch(settings);
+    const Launches launches = Launch(settings.launches, settings.quick);
 
     const Folder data;
     Frames frames;
@@ -367,7 +291,7 @@ int Run(const Settings& settings) {
         Game::PlayerDataManager::Instance().SetPlayerChapterCurrentEpisodeId(1, 4);
     }
     fmt::print("At home...\n");
-    const double home = HomeLoad(settings, data.path);
+    const double home = HomeLoad(data.path, settings.quick);
 
     rows.push_back({"panning frame / bare loop", Milliseconds(frames.engine), Milliseconds(frames.bare),
                     frames.engine / frames.bare, "<= 1.1"});
