@@ -207,7 +207,7 @@ TEST_F(CommonScreens, TheConnectionDropsAtTheThirdFailureInARow) {
     EXPECT_EQ(changes, "x+xx-xo+xxo");
 }
 
-TEST_F(CommonScreens, OfflineTheGateHoldsUntilTheConnectionIsBack) {
+TEST_F(CommonScreens, OfflineTheGateHoldsUntilTheConnectionIsBackOrThePlayerLeaves) {
     Object& button =
         app.Spawn(R"({"template": "UI/Button", "children": [{"name": "Icon"}, {"name": "Panel"}], "components": {
         "UIGrayScaleHelper": {"uiGrayScaleMaterial": "GrayScale"}, "ConnectionWidget": {"panel": "Panel"},
@@ -225,12 +225,18 @@ TEST_F(CommonScreens, OfflineTheGateHoldsUntilTheConnectionIsBack) {
     EXPECT_EQ(app.device->networkSettingsOpened, 1);
 
     int passed = 0;
-    ConnectionManager::Instance()->Check([&] { ++passed; });
-    app.Wait(0.4);
+    const auto gate = [&] {
+        ConnectionManager::Instance()->Check([&] { ++passed; });
+        app.Wait(0.4);
+    };
+    gate();
     Click("Windows/General/Panel/Buttons/Yes");
     EXPECT_EQ(app.Reads("Windows/General/Panel/Ribbon/Title"), "Connection");
+    Click("Windows/General/Panel/Close");
+    EXPECT_FALSE(Shows("Windows/General"));
     EXPECT_EQ(passed, 0);
 
+    gate();
     app.device->online = true;
     app.Wait(4);
     Click("Windows/General/Panel/Buttons/Yes");

@@ -36,6 +36,8 @@ void ConnectionManager::Check(std::string title, std::string body, bool allowAut
     popup.title = title.empty() ? DefaultTitle : std::move(title);
     popup.body = body.empty() ? DefaultBody : std::move(body);
     popup.allowAutoClose = allowAutoClose;
+    // Offline, yes may do nothing for the rest of the run: the close button leaves without the action.
+    popup.allowClickToClose = true;
     popup.onYes = std::move(onPopupConfirm);
     if (!popup.onYes)
         popup.onYes = [then = std::move(onValidInternet)] { Instance()->RetryFromPopup(then); };

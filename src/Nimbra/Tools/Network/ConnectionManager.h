@@ -16,7 +16,7 @@ public:
 
     void Check(std::function<void()> callback);
     /// Runs `onValidInternet` when connected, and otherwise asks the player to connect. The popup's yes runs
-    /// `onPopupConfirm`, or without one tries again. Empty texts get defaults.
+    /// `onPopupConfirm`, or without one tries again; its close button gives up. Empty texts get defaults.
     void Check(std::string title, std::string body, bool allowAutoClose, std::function<void()> onPopupConfirm,
                std::function<void()> onValidInternet);
     /// Shows the networking notice unless connected.
