@@ -196,6 +196,22 @@ TEST_F(Gallery, Windows) {
     EXPECT_TRUE(Toasts("The hourglass has run out."));
 }
 
+TEST_F(Gallery, TheSettingsShowTheStoredVibrationSwitch) {
+    const std::string vibration = "/Windows/SettingPopup/Panel/Vibration/Switch";
+    const auto openSettings = [&] {
+        Open("Windows");
+        Click("Windows/Common/Settings");
+    };
+    openSettings();
+    EXPECT_TRUE(Shows(vibration + "/On"));
+    Click(vibration);
+
+    app.Restart();
+    app.Wait(1.5);
+    openSettings();
+    EXPECT_TRUE(Shows(vibration + "/Off"));
+}
+
 TEST_F(Gallery, Online) {
     Open("Online");
     Click("Player/Copyable/Copy");
