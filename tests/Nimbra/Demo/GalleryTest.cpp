@@ -191,6 +191,13 @@ TEST_F(Gallery, Windows) {
     }
     EXPECT_EQ(Reads("/Windows/SampleWindow/Card/Title"), "Demo Window Title");
 
+    Click("Windows/Samples/Window");
+    const float rest = TestApp::ScreenPoint(At("/Windows/SampleWindow/Card")).x;
+    Click("/Windows/SampleWindow/Card/Back", 0.1);
+    EXPECT_GT(TestApp::ScreenPoint(At("/Windows/SampleWindow/Card")).x, rest) << "it slides out as it slid in";
+    app.Wait(0.2);
+    EXPECT_FALSE(Shows("/Windows/SampleWindow"));
+
     Click("Notices/Buttons/Hourglass");
     EXPECT_TRUE(Shows("/Notifications/Hourglass"));
     EXPECT_TRUE(Toasts("The hourglass has run out."));
