@@ -64,6 +64,18 @@ TEST_F(CloudMirror, TheAnswerKeepsWhatWasWonWhileItWasAwaited) {
     EXPECT_THAT(cloud->pulls, SizeIs(1));
 }
 
+TEST_F(CloudMirror, ALateAnswerReachesTheTokensOfTheOpenDressingRoom) {
+    const std::string tokens = "Windows/Gacha/Panel/Machine/Tokens";
+    app.Click("Windows/DressUp");
+    app.Click("Windows/Room/Controls/MainMenu/Shop");
+    ASSERT_EQ(app->Reads(tokens), "30");
+
+    cloud->pulls.at(0).Complete(RecordOf("[0]", "[0]", "4"));
+    app->Step();
+    EXPECT_EQ(app->Reads(tokens), "4");
+    EXPECT_EQ(app->Reads("Windows/Room/Controls/Tokens"), "4");
+}
+
 TEST_F(CloudMirror, ABadRecordChangesNothingAndIsNotOverwritten) {
     Wardrobe().SetGachaToken(12);
     for (const auto& record : {RecordOf("[1]", "[2]", "many"), RecordOf("[1]", "[2]", "2147483648"),

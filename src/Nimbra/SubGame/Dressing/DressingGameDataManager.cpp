@@ -82,8 +82,11 @@ Task<> DressingGameDataManager::Pull() {
         if (!record.empty())
             Adopt(record);
         Preferences::Current().SetInt(PulledKey, 1);
-        if (!record.empty())
+        if (!record.empty()) {
             EventBus::Instance().Publish(EventBusEventType::DRESSING_DATA_UPDATED);
+            // The token counter and an open token gacha listen for this alone.
+            EventBus::Instance().Publish(EventBusEventType::DRESSING_GACHA_TOKEN_UPDATED);
+        }
     } catch (const Services::CloudScriptError& error) {
         HandleCloudException(error);
     }
