@@ -52,8 +52,7 @@ void Component::DisableIfDue() {
     if (!running || (enabled && owner->IsActiveInHierarchy()))
         return;
     running = false;
-    for (Subscription& subscription : enabledSubscriptions)
-        subscription.Disconnect();
+    // Destroyed, not disconnected, so that not even an event under way reaches a listener that is no longer due.
     enabledSubscriptions.clear();
     Run(&Component::OnDisable);
 }

@@ -34,7 +34,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
-    /// Keeps a subscription until the component is next disabled.
+    /// Keeps a subscription until the component is next disabled. From then on its listener is not called, not even
+    /// by an event under way.
     void WhileEnabled(Subscription subscription) { enabledSubscriptions.push_back(std::move(subscription)); }
     /// Keeps a subscription until the component is destroyed.
     void WhileAlive(Subscription subscription) { aliveSubscriptions.push_back(std::move(subscription)); }

@@ -75,6 +75,48 @@ TEST(LifeCycle, AnyStepMayDestroyOrSwitchAnyObject) {
     }
 }
 
+TEST(LifeCycle, AComponentHearsNoMoreOfAnEventOnceAnEarlierListenerHasSwitchedItOff) {
+    Signal<> tap;
+    const auto listen = [&tap](Object& object) {
+        auto& probe = object.Require<Probe>();
+        probe.WhileEnabled(tap.Connect([&probe] { probe.Note("Tap"); }));
+    };
+    const auto comeBack = [&](Object& victim) {
+        victim.SetActive(true);
+        victim.Require<Probe>().SetEnabled(true);
+        listen(victim); // Connected during the event, so first called by the next one.
+    };
+    const std::vector<std::tuple<std::string, std::function<void(Object&)>, std::string>> deeds{
+        {"disables",
+         [&](Object& victim) {
+             victim.Require<Probe>().SetEnabled(false);
+             comeBack(victim);
+         },
+         "A.Tap B.Disable B.Enable | A.Tap B.Tap"},
+        {"deactivates",
+         [&](Object& victim) {
+             victim.SetActive(false);
+             comeBack(victim);
+         },
+         "A.Tap B.Disable B.Enable | A.Tap B.Tap"},
+        {"destroys", [](Object& victim) { victim.DestroyImmediately(); }, "A.Tap B.Disable B.Destroy | A.Tap"},
+    };
+    TestApp app;
+    for (const auto& [name, deed, journal] : deeds) {
+        SCOPED_TRACE("A " + name + " B");
+        Object& family = app.Spawn(Family);
+        listen(*family.Find("A"));
+        listen(*family.Find("B"));
+        Probe::TakeJournal();
+        Probe::On("A.Tap", [&deed](Object& self) { deed(*self.Find("../B")); });
+        tap.Emit();
+        const std::string first = Probe::TakeJournal();
+        tap.Emit();
+        EXPECT_EQ(first + " | " + Probe::TakeJournal(), journal);
+        family.DestroyImmediately();
+    }
+}
+
 TEST(LifeCycle, AStepThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     TestApp app;
     app.Spawn(Family);
