@@ -4,6 +4,7 @@
 #include "Desktop/Events.h"
 #include "Desktop/FrameClock.h"
 #include "Desktop/GlRenderer.h"
+#include "Desktop/MessageBox.h"
 #include "Desktop/OpenAlOutput.h"
 #include "Desktop/PicturesFolder.h"
 #include "Desktop/Window.h"
@@ -62,6 +63,18 @@ void Play(const Options& options) {
     }
 }
 
+/// A game that cannot start, or cannot go on, says why in the log and, where there is a display, in a box of its own.
+int PlayOrSayWhyNot(const Options& options) {
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{0}", error.what());
+        Desktop::ShowMessageBox("Tuckaway", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
 int CheckContent(const Options& options) {
     const std::vector<std::string> faults = FindContentFaults(options.application.contentFolder);
     for (const std::string& fault : faults)
@@ -75,12 +88,11 @@ int CheckContent(const Options& options) {
 int main(int argc, char** argv) {
     try {
         const auto options = App::ParseOptions(argc, argv);
-        if (options && options->checkContent)
-            return App::CheckContent(*options);
-        if (options)
-            App::Play(*options);
-        return EXIT_SUCCESS;
+        if (!options)
+            return EXIT_SUCCESS;
+        return options->checkContent ? App::CheckContent(*options) : App::PlayOrSayWhyNot(*options);
     } catch (const std::exception& error) {
+        // A command line that cannot be followed is answered where it was typed.
         Engine::Log::Error("{0}", error.what());
         return EXIT_FAILURE;
     }

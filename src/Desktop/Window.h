@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Desktop/Video.h"
 #include "Engine/Graphics/Pixels.h"
 
 #include <memory>
@@ -28,13 +29,6 @@ public:
     void Present();
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
