@@ -30,6 +30,8 @@ public:
 
     /// Stores what has changed. A failure is logged once, and the changes wait for the next call.
     void Commit();
+    /// From a commit that failed until one that succeeds.
+    bool IsFailing() const { return failing; }
 
 private:
     void Open(const std::string& file);

@@ -1,5 +1,6 @@
 #include "Engine/Core/Broadcast.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Toggle.h"
 #include "Nimbra/Audio/SoundManager.h"
@@ -176,6 +177,33 @@ TEST_F(CommonScreens, ToastsTakeTurnsAndWaitForAFreeCopy) {
     EXPECT_THAT(Toasts(), AllOf(SizeIs(10), Not(Contains("late"))));
     app.Wait(3.1);
     EXPECT_THAT(Toasts(), ElementsAre("late"));
+}
+
+TEST_F(CommonScreens, AFailureToStoreIsToldOnceUntilStoringHasWorkedAgain) {
+    Database outside{app.data.Path() / "preferences.db"};
+    const auto fill = [&] {
+        outside.Run("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    };
+    const std::string told = "Progress can't be saved right now.\nIt is saved as soon as it can be.";
+    fill();
+    Preferences::Current().SetInt("count", 1);
+    app.Wait(0.5);
+    EXPECT_THAT(Toasts(), ElementsAre(told));
+    for (int count = 2; count <= 5; ++count) {
+        Preferences::Current().SetInt("count", count);
+        app.Wait(0.5);
+    }
+    app.Wait(1); // The toast has gone, and no other has come while storing failed.
+    EXPECT_THAT(Toasts(), IsEmpty());
+
+    outside.Run("DROP TRIGGER full");
+    app.Step();
+    EXPECT_THAT(outside.Run("SELECT value FROM preferences WHERE key = 'count'"), ElementsAre(SqlRow{5}));
+    fill();
+    Preferences::Current().SetInt("count", 6);
+    app.Wait(0.5);
+    EXPECT_THAT(Toasts(), ElementsAre(told));
+    EXPECT_THAT(app.TakeProblems(), ElementsAre(HasSubstr("disk full"), HasSubstr("disk full")));
 }
 
 TEST_F(CommonScreens, TheHourglassShowsAfterItsDelayAndOnlyTheLastRunTimesOut) {
