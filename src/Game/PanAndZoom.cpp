@@ -10,6 +10,7 @@
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollView.h"
 #include "Nimbra/UI/UIManager/HUDWidget.h"
 
@@ -62,7 +63,11 @@ void PanAndZoom::Describe(Schema<PanAndZoom>& schema) {
         .Field("boundMaxX", &PanAndZoom::boundMaxX)
         .Field("boundMinY", &PanAndZoom::boundMinY)
         .Field("boundMaxY", &PanAndZoom::boundMaxY)
-        .Field("paddingMinY", &PanAndZoom::paddingMinY);
+        .Field("paddingMinY", &PanAndZoom::paddingMinY)
+        .Field("hudTop", &PanAndZoom::hudTop)
+        .Field("hudBottom", &PanAndZoom::hudBottom)
+        .Field("hudLeft", &PanAndZoom::hudLeft)
+        .Field("hudRight", &PanAndZoom::hudRight);
 }
 
 PanAndZoom::Gestures& PanAndZoom::Events() {
@@ -190,10 +195,27 @@ void PanAndZoom::CameraInBounds() {
 
 Vec3 PanAndZoom::GetNearestPositionInBound(Vec3 position) const {
     const Vec3 corner = ToWorld(Vec2{0});
-    const Vec3 half = ToWorld({Screen::Width() / 2, Screen::Height() / 2}) - corner;
-    const float lowerHalf = ToWorld({Screen::Width() / 2, (Screen::Height() - paddingMinY) / 2}).y - corner.y;
-    return {KeepBetween(position.x, boundMinX + half.x, boundMaxX - half.x),
-            KeepBetween(position.y, boundMinY + lowerHalf, boundMaxY - half.y), position.z};
+    const Vec3 half = ToWorld(Vec2{Screen::GetSize()} / 2.0F) - corner;
+    const Insets reach = HudReach();
+    const Vec3 low = ToWorld(reach.low) - corner;
+    const Vec3 high = ToWorld(reach.high) - corner;
+    return {KeepBetween(position.x, boundMinX + half.x - low.x, boundMaxX - half.x + high.x),
+            KeepBetween(position.y, boundMinY + half.y - low.y, boundMaxY - half.y + high.y), position.z};
+}
+
+/// A part counts while the HUD is hidden too, so that the view is where the player left it on coming back.
+Insets PanAndZoom::HudReach() const {
+    const Vec2 screen{Screen::GetSize()};
+    Insets reach{.low = {0, paddingMinY / 2}};
+    for (const auto& part : hudLeft)
+        reach.low.x = std::max(reach.low.x, part->ScreenRect().max.x);
+    for (const auto& part : hudBottom)
+        reach.low.y = std::max(reach.low.y, part->ScreenRect().max.y);
+    for (const auto& part : hudRight)
+        reach.high.x = std::max(reach.high.x, screen.x - part->ScreenRect().min.x);
+    for (const auto& part : hudTop)
+        reach.high.y = std::max(reach.high.y, screen.y - part->ScreenRect().min.y);
+    return reach;
 }
 
 bool PanAndZoom::IsPointerOverUIObject() {

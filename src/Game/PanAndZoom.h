@@ -5,6 +5,8 @@
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
+struct Insets;
+class RectTransform;
 struct Touch;
 class VirtualCamera;
 } // namespace Engine
@@ -33,7 +35,8 @@ public:
     /// The gesture under way moves the view no further.
     void CancelCamera() { cameraControlEnabled = false; }
 
-    /// The nearest centre from which the view, as large as it is now, shows nothing beyond the bounds.
+    /// The nearest centre from which the view, as large as it is now, reaches beyond the bounds no further than the HUD
+    /// reaches in from the sides of the screen.
     Engine::Vec3 GetNearestPositionInBound(Engine::Vec3 position) const;
     Engine::VirtualCamera& VCam() const { return *vCam; }
     Engine::Object& CamFollowRef() const { return *camFollowRef; }
@@ -57,6 +60,8 @@ private:
 
     static bool IsPointerOverUIObject();
     bool IsZoomBlocked(Engine::Vec2 position) const;
+    /// How far the HUD reaches in from each side of the screen, in pixels.
+    Engine::Insets HudReach() const;
 
     float maxDistanceForTap = 40;   ///< Pixels.
     float maxDurationForTap = 0.4F; ///< Seconds of game time.
@@ -75,6 +80,12 @@ private:
     float boundMinY = -150;
     float boundMaxY = 150;
     float paddingMinY = 0; ///< The view may reach below `boundMinY` by half this many pixels.
+    /// The HUD along each side of the screen. The view may reach beyond the bounds by as far as these reach in, so that
+    /// the world's edge comes out from under them.
+    std::vector<Engine::Handle<Engine::RectTransform>> hudTop;
+    std::vector<Engine::Handle<Engine::RectTransform>> hudBottom;
+    std::vector<Engine::Handle<Engine::RectTransform>> hudLeft;
+    std::vector<Engine::Handle<Engine::RectTransform>> hudRight;
 
     Engine::Vec2 touch0StartPosition{0};
     Engine::Vec2 touch0LastPosition{0};

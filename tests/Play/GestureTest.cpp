@@ -1,6 +1,7 @@
 #include "Engine/Cameras/Camera.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/UI/RectTransform.h"
 #include "Game/PanAndZoom.h"
 #include "Play/Player.h"
 #include "Play/Yard.h"
@@ -88,10 +89,16 @@ TEST_F(Gestures, TheSceneFollowsADragThatStartsOnItAndStopsAtTheBounds) {
     player.Send(MouseMoved{centre});
     EXPECT_LT(glm::distance(Under(onHeading), held), 0.001F);
 
-    for (int drag = 0; drag < 8; ++drag)
-        player.Drag(centre, centre * 1.9F);
-    const Vec2 padding{0, 60};
-    EXPECT_LT(glm::distance(Under(padding), Vec2{-24, -23}), 0.001F);
+    // Against the world's edges, its corners come out from under the list, the power-ups and the heading.
+    const auto onScreen = [&](const std::string& path) { return player.Get<RectTransform>(path).ScreenRect(); };
+    const Vec2 bottomLeft{onScreen("Hud/Level/Progress/Column").max.x, onScreen("Hud/Level/PowerUps").max.y};
+    const Vec2 topRight{Screen::Width(), onScreen("Hud/Level/Progress/Heading").min.y};
+    for (const auto& [way, corner, world] :
+         {std::tuple{centre * 1.9F, bottomLeft, Vec2{-24, -23}}, std::tuple{centre * 0.1F, topRight, Vec2{8, 9}}}) {
+        for (int drag = 0; drag < 8; ++drag)
+            player.Drag(centre, way);
+        EXPECT_LT(glm::distance(Under(corner), world), 0.001F) << world.x << ", " << world.y;
+    }
 }
 
 TEST_F(Gestures, AZoomKeepsItsPointAndItsLimits) {

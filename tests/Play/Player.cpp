@@ -16,7 +16,6 @@
 #include "Services/Local/LocalServices.h"
 
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 namespace Tests {
@@ -154,8 +153,7 @@ std::vector<HiddenObject*> Player::VisibleObjects() {
     return objects;
 }
 
-bool Player::IsWithinReach(const Object& object) {
-    const Vec2 point = ScreenPoint(object);
+bool Player::IsWithinReach(Vec2 point) {
     return IsOnScreen(point) && !Canvas::ObjectAt(point);
 }
 
@@ -168,16 +166,12 @@ void Player::DragTowards(const Object& object) {
 void Player::TapInScene(const Object& object) {
     for (int attempt = 0;; ++attempt) {
         DealWithInterruptions();
-        if (IsWithinReach(object))
+        if (IsWithinReach(ScreenPoint(object)))
             break;
         if (attempt == Patience)
             throw std::runtime_error{fmt::format("{0} at {1}, {2} is out of reach", object.Path(), object.Position().x,
                                                  object.Position().y)};
-        const Vec2 before = ScreenPoint(object);
         DragTowards(object);
-        // At the edge of the world, only a closer view brings it out from under the HUD.
-        if (glm::distance(before, ScreenPoint(object)) < 1)
-            Pinch(ScreenCentre(), 100, 130, 1);
     }
     Tap(ScreenPoint(object));
 }

@@ -60,7 +60,9 @@ public:
 
     /// The objects that are in the scene, nearest to the middle of the view first.
     static std::vector<Game::HiddenObject*> VisibleObjects();
-    /// Drags, and zooms in if need be, until no UI covers the object of the scene. Then taps it.
+    /// Whether a tap there would reach the scene.
+    static bool IsWithinReach(Engine::Vec2 point);
+    /// Drags until no UI covers the object of the scene. Then taps it.
     void TapInScene(const Engine::Object& object);
     /// Makes one find, operating interactables first when no object is in the scene.
     void FindOne();
@@ -75,7 +77,6 @@ public:
     std::vector<std::string> TakeFaults();
 
 private:
-    static bool IsWithinReach(const Engine::Object& object);
     void DragTowards(const Engine::Object& object);
     void OperateSomething();
     static int LastOpenChapter();

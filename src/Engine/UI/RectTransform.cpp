@@ -86,6 +86,14 @@ Vec2 RectTransform::ScreenCentre() const {
     return camera ? Vec2{camera->WorldToScreen({centre, 0})} : centre;
 }
 
+Rect RectTransform::ScreenRect() const {
+    const Camera* camera = CameraAbove(Owner());
+    const Rect world = WorldRect();
+    if (!camera)
+        return world;
+    return {Vec2{camera->WorldToScreen({world.min, 0})}, Vec2{camera->WorldToScreen({world.max, 0})}};
+}
+
 void RectTransform::StopStretching(Axis axis) {
     const float point = AnchorPoint()[axis];
     anchors.min[axis] = anchors.max[axis] = anchors.min[axis] + anchors.Extent()[axis] * pivot[axis];

@@ -34,10 +34,12 @@ public:
     /// The upright box around the four corners.
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 point) const;
-    /// These three look through the camera of the canvas above; without one, screen and world are the same.
+    /// These four look through the camera of the canvas above; without one, screen and world are the same.
     bool ContainsScreenPoint(Vec2 point) const;
     Vec2 ScreenToLocal(Vec2 point) const;
     Vec2 ScreenCentre() const;
+    /// `WorldRect` on the screen.
+    Rect ScreenRect() const;
 
     // For layouts.
     bool IgnoresLayout() const { return ignoreLayout; }
