@@ -75,8 +75,8 @@ TEST_F(Plans, UnfairHidingIsFound) {
     Write("put wall 5,5 10,5\nlay Kite 5,4.5 10,5.1 size=0.6\nlay Key 0.5,9 16,31 20,9 20.3,9 size=0.6");
     kitchen.Bake();
     EXPECT_THAT(FindUnfairness({kitchen.options.output, "Small"}),
-                ElementsAre("Kite at 5.0,4.2 shows only 0%", "Key at 0.5,8.7 is out of reach",
-                            "Key at 16.0,30.7 is out of reach", "Key at 20.3,8.7 overlaps Key at 20.0,8.7"));
+                ElementsAre("Kite at 5.0,4.2 shows only 0%", "Key at 0.5,8.7 is too near the edge",
+                            "Key at 16.0,30.7 is too near the edge", "Key at 20.3,8.7 overlaps Key at 20.0,8.7"));
 }
 
 TEST(Episodes, AllHideFairlyAndEveryKindIsSought) {

@@ -58,7 +58,8 @@ struct Box {
 };
 
 constexpr Box WholeMap{{0, 0}, {MapSize, MapSize}};
-/// What the player can bring out from under the HUD and the banner, given that the camera stops at the map's edge.
-constexpr Box Reachable{{1.5, 1.6}, {MapSize - 0.6, MapSize - 2}};
+/// Where objects, and the places that are tapped to reach them, may lie. The view brings every part of the map out from
+/// under the HUD, so this only keeps hiding places off the rim of the world, the more so where the HUD stands.
+constexpr Box HidingArea{{1.5, 1.6}, {MapSize - 0.6, MapSize - 2}};
 
 } // namespace Baker

@@ -121,7 +121,7 @@ bool HidingPlaces::IsOpen(const Spot& spot) const {
     }
     for (const Route& route : scenery.Routes())
         covered += box.ShareIn(route.Traveller().Bounds());
-    return covered < 0.1 && Reachable.Grown(-LargestSize / 2).Contains(spot.middle);
+    return covered < 0.1 && HidingArea.Grown(-LargestSize / 2).Contains(spot.middle);
 }
 
 double HidingPlaces::Loneliness(Point point) const {
