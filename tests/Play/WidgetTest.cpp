@@ -59,6 +59,30 @@ TEST_F(Widgets, TheSpacerMakesUpForTheRoomThatTheLayoutLacks) {
     }
 }
 
+TEST_F(Widgets, AtHomeTheChapterListEndsAboveTheBarWithOrWithoutTheBanner) {
+    const auto seeTheList = [&] {
+        const auto onScreen = [&](const std::string& path) { return player.Get<RectTransform>(path).ScreenRect(); };
+        const Rect list = onScreen(Ui::Home + "/Chapters");
+        EXPECT_GT(list.min.y, onScreen(Ui::Home + "/Bar").max.y);
+        // Scrolled to its end, it shows the whole of its last card.
+        const Vec2 centre = Vec2{Screen::GetSize()} / 2.0F;
+        player.Drag(centre, centre + Vec2{0, Screen::Height() / 2});
+        player.Idle(2);
+        EXPECT_GE(RectTransform::Of(player.ChapterCard(3)).ScreenRect().min.y, list.min.y);
+    };
+    player.Push(Ui::HomeButton);
+    seeTheList();
+
+    // The dressing room shows the banner when it closes.
+    player.EnterChapter(1);
+    ComeBackFromHome();
+    player.Push(Ui::HomeButton);
+    player.Push(Ui::Home + "/Bar/DressUp");
+    player.Push("Windows/DressingGameWindow/Controls/Home");
+    ASSERT_TRUE(ShowsBanner());
+    seeTheList();
+}
+
 TEST_F(Widgets, AClickableAreaTellsInsideFromOutsideOnceForEachClick) {
     Object& object =
         player.Spawn(R"({"components": {"RectTransform": {"size": 200}, "UIClickableArea": {}}})", &player.Find("Hud"));
