@@ -59,16 +59,15 @@ TEST_F(Widgets, TheSpacerMakesUpForTheRoomThatTheLayoutLacks) {
     }
 }
 
-TEST_F(Widgets, AtHomeTheChapterListEndsAboveTheBarWithOrWithoutTheBanner) {
+TEST_F(Widgets, AtHomeEveryChapterCardStandsWholeAboveTheBarWithOrWithoutTheBanner) {
     const auto seeTheList = [&] {
         const auto onScreen = [&](const std::string& path) { return player.Get<RectTransform>(path).ScreenRect(); };
         const Rect list = onScreen(Ui::Home + "/Chapters");
         EXPECT_GT(list.min.y, onScreen(Ui::Home + "/Bar").max.y);
-        // Scrolled to its end, it shows the whole of its last card.
-        const Vec2 centre = Vec2{Screen::GetSize()} / 2.0F;
-        player.Drag(centre, centre + Vec2{0, Screen::Height() / 2});
-        player.Idle(2);
-        EXPECT_GE(RectTransform::Of(player.ChapterCard(3)).ScreenRect().min.y, list.min.y);
+        // Without scrolling: a card cut off at the list's foot looks as if the bar covered it.
+        const Rect last = RectTransform::Of(player.ChapterCard(3)).ScreenRect();
+        EXPECT_GE(last.min.y, list.min.y);
+        EXPECT_LE(last.max.y, list.max.y);
     };
     player.Push(Ui::HomeButton);
     seeTheList();
