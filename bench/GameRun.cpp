@@ -38,7 +38,12 @@ class GameRun::Switch : public Renderer {
 public:
     explicit Switch(std::shared_ptr<Desktop::Window> window) : gl(std::move(window)) {}
 
-    void Upload(TextureId texture, std::span<const Pixels> levels) override { gl.Upload(texture, levels); }
+    void Allocate(TextureId texture, Size size, PixelFormat format, int levels) override {
+        gl.Allocate(texture, size, format, levels);
+    }
+    void Write(TextureId texture, int level, const Pixels& pixels, int firstRow, int rows) override {
+        gl.Write(texture, level, pixels, firstRow, rows);
+    }
     void Drop(TextureId texture) override { gl.Drop(texture); }
     void Show(const DrawList& list) override {
         if (playing) {

@@ -25,9 +25,9 @@ namespace {
 std::shared_ptr<Desktop::Window> OpenWindow(const Options& options) {
     auto window = std::make_shared<Desktop::Window>(Application::Current().ProductName(), options.windowSize);
     try {
-        window->SetIcon(Pixels::DecodePng(Catalogue::Current().File(Sprite::Folder, "Icon.png").Read()));
+        window->SetIcon(Pixels::DecodePng(Catalogue::Current().File("icons", "Icon.png").Read()));
     } catch (const std::runtime_error& error) {
-        Log::Error("the picture sprites/Icon.png cannot be shown: {0}", error.what());
+        Log::Error("the picture icons/Icon.png cannot be shown: {0}", error.what());
     }
     Screen::SetSize(window->PixelSize());
     return window;

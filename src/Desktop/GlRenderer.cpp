@@ -41,21 +41,13 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), Offset(offset));
 }
 
-void Fill(std::span<const Pixels> levels) {
-    const bool rgba = levels.front().format == PixelFormat::Rgba;
-    const auto count = static_cast<GLint>(levels.size());
-    glTexStorage2D(GL_TEXTURE_2D, count, rgba ? GL_RGBA8 : GL_R8, levels.front().size.x, levels.front().size.y);
-    for (GLint level = 0; level < count; ++level) {
-        const Pixels& pixels = levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, rgba ? GL_RGBA : GL_RED,
-                        GL_UNSIGNED_BYTE, pixels.bytes.data());
-    }
-    if (!rgba) {
+void Describe(PixelFormat format, int levels) {
+    if (format == PixelFormat::Alpha) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
     // Blending two levels would be both slower and softer.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -104,20 +96,34 @@ GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target
 
     Pixels white{{1, 1}};
     std::ranges::fill(white.bytes, 255);
-    GlRenderer::Upload(TextureId::White, {&white, 1});
+    Upload(TextureId::White, {&white, 1});
 }
 
-void GlRenderer::Upload(TextureId texture, std::span<const Pixels> levels) {
-    GLuint& name = textures[texture];
-    glDeleteTextures(1, &name);
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    Fill(levels);
+void GlRenderer::Allocate(TextureId texture, Size size, PixelFormat format, int levels) {
+    Storage& storage = textures[texture];
+    if (storage.name != 0 && storage.size == size && storage.format == format && storage.levels == levels)
+        return; // Storage of that shape is kept, since making it costs as much as filling it.
+    glDeleteTextures(1, &storage.name);
+    storage = {0, size, format, levels};
+    glGenTextures(1, &storage.name);
+    glBindTexture(GL_TEXTURE_2D, storage.name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    Describe(format, levels);
+}
+
+void GlRenderer::Write(TextureId texture, int level, const Pixels& pixels, int firstRow, int rows) {
+    glBindTexture(GL_TEXTURE_2D, textures.at(texture).name);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.size.x, rows,
+                    pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data() + pixels.RowBytes() * firstRow);
 }
 
 void GlRenderer::Drop(TextureId texture) {
-    glDeleteTextures(1, &textures[texture]);
-    textures.erase(texture);
+    const auto found = textures.find(texture);
+    if (found != textures.end()) {
+        glDeleteTextures(1, &found->second.name);
+        textures.erase(found);
+    }
 }
 
 void GlRenderer::Show(const DrawList& list) {
@@ -176,10 +182,10 @@ void GlRenderer::Apply(const DrawList::Style& style, Size screen) {
     if (hasEffects) {
         shader.SetEffects(style);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, textures.at(style.mask ? style.mask->texture : TextureId::White));
+        glBindTexture(GL_TEXTURE_2D, textures.at(style.mask ? style.mask->texture : TextureId::White).name);
         glActiveTexture(GL_TEXTURE0);
     }
-    glBindTexture(GL_TEXTURE_2D, textures.at(style.texture));
+    glBindTexture(GL_TEXTURE_2D, textures.at(style.texture).name);
 
     const Size corner = style.clip.min;
     const Size extent = style.clip.Extent();

@@ -71,7 +71,7 @@ StageStruct StageStruct::Parse(std::string_view text, const std::string& source)
 }
 
 std::string StageStruct::BackgroundAddress(const std::string& pictureName) {
-    return fmt::format("SceneBackground/{0}.png", pictureName);
+    return fmt::format("SceneBackground/{0}.mips", pictureName);
 }
 
 } // namespace Game

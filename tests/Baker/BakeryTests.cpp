@@ -18,15 +18,15 @@ TEST(Bakery, RedoesOnlyWhatAChangeReaches) {
     kitchen.Put("atlases/A/parts/dot.svg", Square);
     kitchen.Put("atlases/A/box.svg", Square);
     kitchen.Put("sprites/user.svg", Drawing(4, 4, "<image href='../atlases/A/parts/dot.svg'/>"));
-    EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/A.json", "note.txt", "sprites/user.png"));
+    EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/A.json", "note.txt", "sprites/user.mips"));
 
     kitchen.Put("note.txt", "one");
     EXPECT_THAT(kitchen.Bake(), IsEmpty());
     kitchen.Put("atlases/A/parts/dot.svg", Drawing(2, 2, ""));
-    EXPECT_THAT(kitchen.Bake(), ElementsAre("sprites/user.png"));
+    EXPECT_THAT(kitchen.Bake(), ElementsAre("sprites/user.mips"));
     kitchen.Put("atlases/A/new.svg", Square);
     EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/A.json"));
-    std::filesystem::remove(kitchen.Output("pages/A-0.png"));
+    std::filesystem::remove(kitchen.Output("pages/A-0.mips"));
     EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/A.json"));
 
     ++kitchen.options.version;
@@ -34,7 +34,7 @@ TEST(Bakery, RedoesOnlyWhatAChangeReaches) {
     EXPECT_THAT(kitchen.Bake(), ElementsAre("note.txt"));
     EXPECT_EQ(kitchen.Outputs().size(), 4U);
     kitchen.options.only = "";
-    EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/A.json", "sprites/user.png"));
+    EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/A.json", "sprites/user.mips"));
 }
 
 TEST(Bakery, RemovesItsOwnStaleFilesAndNoOthers) {
@@ -42,13 +42,13 @@ TEST(Bakery, RemovesItsOwnStaleFilesAndNoOthers) {
     kitchen.Put("note.txt", "one");
     kitchen.Put("atlases/A/box.svg", Drawing(4, 4, "", "data-preview='2'"));
     kitchen.Bake();
-    ASSERT_TRUE(std::filesystem::exists(kitchen.Output("pages/A-1.png")));
+    ASSERT_TRUE(std::filesystem::exists(kitchen.Output("pages/A-1.mips")));
     WriteFile(kitchen.Output("foreign.txt"), "");
 
     kitchen.Remove("note.txt");
     kitchen.Put("atlases/A/box.svg", Square);
     kitchen.Bake();
-    EXPECT_THAT(kitchen.Outputs(), ElementsAre("atlases/A.json", "foreign.txt", "pages/A-0.png"));
+    EXPECT_THAT(kitchen.Outputs(), ElementsAre("atlases/A.json", "foreign.txt", "pages/A-0.mips"));
 }
 
 TEST(Bakery, AFailedJobKeepsItsLastOutputAndIsTriedAgain) {
@@ -58,16 +58,16 @@ TEST(Bakery, AFailedJobKeepsItsLastOutputAndIsTriedAgain) {
     kitchen.Put("sprites/a.svg", "<svg");
     kitchen.Put("sprites/b.svg", Square);
 
-    EXPECT_THAT(kitchen.TryBake().baked, ElementsAre("sprites/b.png"));
+    EXPECT_THAT(kitchen.TryBake().baked, ElementsAre("sprites/b.mips"));
     EXPECT_EQ(kitchen.TryBake().failures.size(), 1U);
-    EXPECT_EQ(kitchen.Picture("sprites/a.png").Width(), 4);
+    EXPECT_EQ(kitchen.Picture("sprites/a.mips").Width(), 4);
 }
 
 TEST(Bakery, RefusesTwoJobsThatMakeOneFile) {
     const Kitchen kitchen;
     kitchen.Put("atlases/A/box.svg", Square);
     kitchen.Put("atlases/Runtime/A/box.svg", Square);
-    EXPECT_THAT(kitchen.TryBake().failures, testing::Contains(HasSubstr("pages/A-0.png")));
+    EXPECT_THAT(kitchen.TryBake().failures, testing::Contains(HasSubstr("pages/A-0.mips")));
 
     kitchen.Remove("atlases/A/box.svg");
     EXPECT_THAT(kitchen.Bake(), ElementsAre("atlases/Runtime/A.json"));
@@ -114,7 +114,7 @@ TEST(Bakery, GivesTheSameBytesOnOneThreadAsOnMany) {
         kitchen->Put("audio/Sfx/a.abc", "X:1\nT:t\nM:none\nL:1/8\nK:C\nCEG|\n");
         kitchen->Bake();
     }
-    ASSERT_THAT(many.Outputs(), ElementsAre("atlases/A.json", "audio/Sfx/a.ogg", "pages/A-0.png"));
+    ASSERT_THAT(many.Outputs(), ElementsAre("atlases/A.json", "audio/Sfx/a.ogg", "pages/A-0.mips"));
     for (const Path& file : many.Outputs())
         EXPECT_TRUE(ReadFile(one.Output(file)) == ReadFile(many.Output(file))) << file;
 }

@@ -1,14 +1,14 @@
 #include "Kitchen.h"
 
-#include "Baker/Core/Owned.h"
 #include "Baker/Pictures/PictureRecipes.h"
 #include "Baker/Recipes.h"
 #include "Baker/Sound/SoundRecipe.h"
+#include "Engine/Graphics/MipmapFile.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <spng.h>
 
+#include <cstring>
 #include <sstream>
 
 namespace Baker {
@@ -33,15 +33,9 @@ std::set<std::string> Kitchen::Bake() const {
 }
 
 Bitmap Kitchen::Picture(const Path& file) const {
-    const std::string bytes = ReadFile(Output(file));
-    const Owned<spng_ctx, spng_ctx_free> png{spng_ctx_new(0)};
-    spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
-    spng_ihdr header{};
-    if (spng_get_ihdr(png.get(), &header) != 0)
-        throw std::runtime_error(file.string() + " is not a PNG");
-    Bitmap picture(static_cast<int>(header.width), static_cast<int>(header.height));
-    const std::size_t size = sizeof(Pixel) * header.width * header.height;
-    EXPECT_EQ(spng_decode_image(png.get(), &picture.At(0, 0), size, SPNG_FMT_RGBA8, 0), 0);
+    const Engine::MipmapFile::Level full = Engine::MipmapFile::Decode(ReadFile(Output(file))).levels.front();
+    Bitmap picture(full.width, full.height);
+    std::memcpy(&picture.At(0, 0), full.rgba.data(), full.rgba.size());
     return picture;
 }
 

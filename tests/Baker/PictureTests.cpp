@@ -1,14 +1,16 @@
 #include "Baker/Pictures/Svg.h"
+#include "Engine/Graphics/MipmapFile.h"
 #include "Kitchen.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace Baker {
 namespace {
 
 using nlohmann::json;
+using testing::ElementsAre;
 
 constexpr Pixel Red{255, 0, 0, 255};
 constexpr Pixel Blue{0, 0, 255, 255};
@@ -46,24 +48,38 @@ TEST(Drawings, PlacedPicturesKeepToTheirBoxesIdsAndPaint) {
                                          "<rect x='28' width='4' height='8' fill='red' opacity='0.2'/>"));
     kitchen.Bake();
 
-    const Bitmap picture = kitchen.Picture("sprites/a.png");
+    const Bitmap picture = kitchen.Picture("sprites/a.mips");
     EXPECT_TRUE(IsFilled(picture, {0, 0, 4, 8}, 0, Pixel{}));
     EXPECT_TRUE(IsFilled(picture, {4, 0, 8, 8}, 0, Red));
     EXPECT_TRUE(IsFilled(picture, {16, 0, 8, 8}, 0, Blue));
     EXPECT_TRUE(IsFilled(picture, {24, 0, 4, 8}, 0, Pixel{}));
-    EXPECT_TRUE(IsFilled(picture, {28, 0, 4, 8}, 0, Pixel{255, 0, 0, 51})) << "alpha is straight";
+    EXPECT_TRUE(IsFilled(picture, {28, 0, 4, 8}, 0, Pixel{51, 0, 0, 51})) << "alpha is premultiplied";
 }
 
 TEST(Drawings, ARegionFillsItsBitmap) {
     const Kitchen kitchen{{[](JobList& jobs) {
-        jobs.Add("part.png", [](Job& job) {
+        jobs.Add("part.mips", [](Job& job) {
             const Svg drawing{job, Drawing(20, 20, "<rect x='10' y='10' width='5' height='10' fill='red'/>")};
-            job.Write("part.png", drawing.Render({10, 10, 10, 10}, 40, 20).EncodePng());
+            job.Write("part.mips", drawing.Render({10, 10, 10, 10}, 40, 20).EncodeMipmaps());
         });
     }}};
     kitchen.Bake();
-    EXPECT_TRUE(IsFilled(kitchen.Picture("part.png"), {0, 0, 20, 20}, 0, Red));
-    EXPECT_TRUE(IsFilled(kitchen.Picture("part.png"), {20, 0, 20, 20}, 0, Pixel{}));
+    EXPECT_TRUE(IsFilled(kitchen.Picture("part.mips"), {0, 0, 20, 20}, 0, Red));
+    EXPECT_TRUE(IsFilled(kitchen.Picture("part.mips"), {20, 0, 20, 20}, 0, Pixel{}));
+}
+
+TEST(Drawings, ASpriteCarriesMipmapsMadeFromPremultipliedPixels) {
+    const Kitchen kitchen;
+    kitchen.Put("sprites/m.svg", Drawing(8, 8, "<rect width='4' height='8' fill='red' opacity='0.2'/>"));
+    kitchen.Bake();
+
+    const auto picture = Engine::MipmapFile::Decode(ReadFile(kitchen.Output("sprites/m.mips")));
+    ASSERT_EQ(picture.levels.size(), 4);
+    EXPECT_FALSE(picture.opaque);
+    const Engine::MipmapFile::Level& smallest = picture.levels.back();
+    EXPECT_EQ(smallest.width, 1);
+    // Half of it is red at a fifth of full opacity. Averaged before premultiplying, red would be twice as strong.
+    EXPECT_THAT(smallest.rgba, ElementsAre(26, 0, 0, 26));
 }
 
 TEST(Atlases, NoSpriteBleedsIntoAnotherOnAnyPage) {
@@ -124,7 +140,7 @@ TEST(Atlases, LargePicturesGetPagesOfTheirOwn) {
 
     const json sprites = json::parse(ReadFile(kitchen.Output("atlases/A.json")))["sprites"];
     const auto shows = [&](const json& place, Pixel colour) {
-        const Bitmap page = kitchen.Picture(fmt::format("pages/A-{}.png", place["page"].get<int>()));
+        const Bitmap page = kitchen.Picture(fmt::format("pages/A-{}.mips", place["page"].get<int>()));
         return IsFilled(page, place["rect"], 0, colour);
     };
     EXPECT_EQ(sprites["banner"]["rect"], json({0, 0, 2048, 10}));

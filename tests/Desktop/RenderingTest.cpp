@@ -22,11 +22,11 @@ constexpr Rgba Paper{255, 255, 255, 255};
 constexpr Rgba UnseenPink{255, 0, 255, 0};
 
 /// Stripes two pixels wide, which the second mipmap level still has and the third has not.
-std::string StripedPng() {
+std::string StripedPicture() {
     Pixels pixels{{128, 128}};
     for (std::size_t i = 0; i < pixels.bytes.size(); ++i)
         pixels.bytes[i] = i % 4 == 3 || i / 8 % 2 == 0 ? 255 : 0;
-    return pixels.EncodePng();
+    return Baked(pixels);
 }
 
 /// A black screen of 100 x 100 pixels that shows 10 x 10 units. Each picture is one unit wide.
@@ -53,17 +53,17 @@ protected:
         }
     }
 
-    TestApp app{{.files = {{"sprites/paper.png", PlainPng(128)},
-                           {"sprites/stripes.png", StripedPng()},
-                           {"sprites/flag.png", QuarteredPng(128, {Red, Green, Blue, UnseenPink})}}}};
+    TestApp app{{.files = {{"sprites/paper.mips", PlainPicture(128)},
+                           {"sprites/stripes.mips", StripedPicture()},
+                           {"sprites/flag.mips", QuarteredPicture(128, {Red, Green, Blue, UnseenPink})}}}};
 };
 
 TEST_F(Rendering, SpritesStandUprightAndBlendInTheirOrder) {
     app.Spawn(R"({"children": [
         {"position": [0, 4], "scale": [10, 2],
-         "components": {"SpriteRenderer": {"sprite": "paper.png", "color": "#0000FF80", "sortingOrder": 2}}},
-        {"scale": 8, "components": {"SpriteRenderer": {"sprite": "flag.png", "sortingOrder": 1}}},
-        {"position": [0, -4], "scale": [10, 2], "components": {"SpriteRenderer": {"sprite": "paper.png"}}}]})");
+         "components": {"SpriteRenderer": {"sprite": "paper.mips", "color": "#0000FF80", "sortingOrder": 2}}},
+        {"scale": 8, "components": {"SpriteRenderer": {"sprite": "flag.mips", "sortingOrder": 1}}},
+        {"position": [0, -4], "scale": [10, 2], "components": {"SpriteRenderer": {"sprite": "paper.mips"}}}]})");
 
     ExpectColors({{{30, 70}, Red},
                   {{70, 70}, Green},
@@ -75,10 +75,10 @@ TEST_F(Rendering, SpritesStandUprightAndBlendInTheirOrder) {
 
 TEST_F(Rendering, AMaskedSpriteShowsOnlyInsideTheSilhouette) {
     Object& object = app.Spawn(R"({"rotation": 90, "scale": 6, "children": [
-        {"scale": 9, "components": {"SpriteRenderer": {"sprite": "paper.png", "masked": true}}}]})");
+        {"scale": 9, "components": {"SpriteRenderer": {"sprite": "paper.mips", "masked": true}}}]})");
     ExpectColors({{{35, 35}, Black}});
 
-    object.Add<SpriteMask>().SetSprite(Catalogue::Current().Get<Sprite>("flag.png"));
+    object.Add<SpriteMask>().SetSprite(Catalogue::Current().Get<Sprite>("flag.mips"));
     ExpectColors({{{35, 35}, Paper}, {{35, 65}, Paper}, {{65, 35}, Paper}, {{65, 65}, Black}, {{10, 35}, Black}});
 }
 
@@ -117,7 +117,7 @@ TEST_F(Rendering, AWrittenTextureShowsEachChange) {
 }
 
 TEST_F(Rendering, APictureAtAThirdOfItsSizeKeepsItsDetail) {
-    app.Spawn(R"({"scale": 4, "components": {"SpriteRenderer": {"sprite": "stripes.png"}}})");
+    app.Spawn(R"({"scale": 4, "components": {"SpriteRenderer": {"sprite": "stripes.mips"}}})");
     const Pixels photo = Photo();
 
     int brightest = 0;

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* Atlas = R"({
-    "pages": [{"file": "Kit-0.png", "width": 128, "height": 128}],
+    "pages": [{"file": "Kit-0.mips", "width": 128, "height": 128}],
     "sprites": {"tree": {"page": 0, "rect": [32, 0, 64, 32], "pivot": [0.25, 0], "pixelsPerUnit": 32,
                          "border": [1, 2, 3, 4]}}})";
 
@@ -31,7 +31,7 @@ protected:
     SpriteRenderer& AddSquare(int number, Vec3 position = Vec3{0}, int order = 0) {
         auto& square = Object::Create("Square").Add<SpriteRenderer>();
         square.Owner().SetPosition(position);
-        square.SetSprite(Catalogue::Current().Get<Sprite>("square.png"));
+        square.SetSprite(Catalogue::Current().Get<Sprite>("square.mips"));
         square.SetColor({static_cast<float>(number) / 255, 0, 0, 1});
         square.SetSortingOrder(order);
         return square;
@@ -47,8 +47,8 @@ protected:
 
     static const DrawList& List() { return Display::Current().List(); }
 
-    TestApp app{{.files = {{"sprites/square.png", PlainPng(128)},
-                           {"pages/Kit-0.png", PlainPng(128)},
+    TestApp app{{.files = {{"sprites/square.mips", PlainPicture(128)},
+                           {"pages/Kit-0.mips", PlainPicture(128)},
                            {"atlases/Runtime/Kit.json", Atlas}}}};
     Camera& camera = app.Spawn(R"({"components": {"Camera": {"backgroundColor": "#204060"}}})").Require<Camera>();
 };

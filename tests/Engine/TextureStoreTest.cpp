@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
+#include <map>
 #include <thread>
 
 namespace Tests {
@@ -18,22 +18,35 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Checks that only whole textures are drawn.
 struct RecordingRenderer : Renderer {
-    void Upload(TextureId texture, std::span<const Pixels> /*levels*/) override {
-        textures.insert(texture);
+    void Allocate(TextureId texture, Size size, PixelFormat /*format*/, int levels) override {
+        int& rows = unwritten[texture] = 0;
+        for (int level = 0; level < levels; ++level, size = {std::max(size.x / 2, 1), std::max(size.y / 2, 1)})
+            rows += size.y;
         ++uploads;
     }
-    void Drop(TextureId texture) override { textures.erase(texture); }
+    void Write(TextureId texture, int /*level*/, const Pixels& /*pixels*/, int /*firstRow*/, int rows) override {
+        unwritten.at(texture) -= rows;
+        ++bandsInFrame;
+        if (writeTime.count() > 0)
+            std::this_thread::sleep_for(writeTime);
+    }
+    void Drop(TextureId texture) override { unwritten.erase(texture); }
     void Show(const DrawList& list) override {
-        for (const DrawList::Batch& batch : list.Batches())
-            EXPECT_TRUE(textures.contains(batch.style.texture));
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const auto found = unwritten.find(batch.style.texture);
+            EXPECT_TRUE(found != unwritten.end() && found->second == 0);
+        }
         ++frames;
     }
     Pixels Capture(const DrawList& /*list*/) override { return {}; }
 
-    std::set<TextureId> textures{TextureId::White};
+    std::map<TextureId, int> unwritten{{TextureId::White, 0}}; ///< Rows of each texture that are yet to be written.
     int uploads = 0;
     int frames = 0;
+    int bandsInFrame = 0;
+    std::chrono::microseconds writeTime{0};
 };
 
 class Pictures : public testing::Test {
@@ -70,8 +83,8 @@ protected:
 };
 
 TEST_F(Pictures, OneThatIsOffScreenIsThereInTheFirstFrameThatShowsIt) {
-    Start({{"sprites/a.png", PlainPng(8)}});
-    SpriteRenderer& picture = Show("a.png");
+    Start({{"sprites/a.mips", PlainPicture(8)}});
+    SpriteRenderer& picture = Show("a.mips");
     picture.Owner().SetPosition({100, 0, 0});
     EXPECT_TRUE(Display::Current().HasPendingPictures());
     Settle();
@@ -82,25 +95,43 @@ TEST_F(Pictures, OneThatIsOffScreenIsThereInTheFirstFrameThatShowsIt) {
 }
 
 TEST_F(Pictures, MemoryStaysFlatWhileTheSpritesAreKeptAndWhatWasDroppedComesBack) {
-    const std::string large = PlainPng(2048);
-    Start({{"sprites/0.png", large}, {"sprites/1.png", large}, {"sprites/2.png", large}, {"sprites/3.png", large}});
-    SpriteRenderer& picture = Show("0.png");
+    const std::string large = PlainPicture(2048);
+    Start({{"sprites/0.mips", large}, {"sprites/1.mips", large}, {"sprites/2.mips", large}, {"sprites/3.mips", large}});
+    SpriteRenderer& picture = Show("0.mips");
     Settle();
     const std::int64_t one = ReadMemoryCounter("Texture Memory").value();
 
-    for (const char* address : {"1.png", "2.png", "3.png", "0.png"}) {
+    for (const char* address : {"1.mips", "2.mips", "3.mips", "0.mips"}) {
         picture.SetSprite(Catalogue::Current().Get<Sprite>(address));
         Settle();
         EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
         EXPECT_EQ(ReadMemoryCounter("Texture Memory"), 2 * one);
-        EXPECT_EQ(renderer->textures.size(), 3);
+        EXPECT_EQ(renderer->unwritten.size(), 3);
     }
 }
 
+TEST_F(Pictures, ALargeOneGoesToTheRendererInBandsOverSeveralFramesAndIsDrawnOnlyWhole) {
+    Start({{"sprites/large.mips", PlainPicture(2048)}});
+    renderer->writeTime = std::chrono::microseconds{500};
+    const SpriteRenderer& picture = Show("large.mips");
+    std::vector<int> bands;
+    while (Display::Current().HasPendingPictures()) {
+        renderer->bandsInFrame = 0;
+        app->Step();
+        if (renderer->bandsInFrame > 0)
+            bands.push_back(renderer->bandsInFrame);
+    }
+    app->Step();
+
+    EXPECT_GT(bands.size(), 3);
+    EXPECT_LT(std::ranges::max(bands), 10); // Two milliseconds' worth, and one band after them.
+    EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
+}
+
 TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
-    Start({{"pages/page.png", PlainPng(64)}, {"atlases/Dresses.json", R"({
-        "pages": [{"file": "page.png", "width": 64, "height": 64}, {"file": "page.png", "width": 64, "height": 64},
-                  {"file": "page.png", "width": 64, "height": 64}],
+    Start({{"pages/page.mips", PlainPicture(64)}, {"atlases/Dresses.json", R"({
+        "pages": [{"file": "page.mips", "width": 64, "height": 64}, {"file": "page.mips", "width": 64, "height": 64},
+                  {"file": "page.mips", "width": 64, "height": 64}],
         "sprites": {
             "0": {"page": 1, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 1,
                   "preview": {"page": 0, "rect": [0, 0, 16, 16]}},
@@ -130,22 +161,22 @@ TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
 }
 
 TEST_F(Pictures, ADamagedFileIsOneErrorAndTheRestIsShown) {
-    const std::string sound = PlainPng(64);
-    Start({{"sprites/sound.png", sound}, {"sprites/cut.png", sound.substr(0, 70)}, {"sprites/text.png", "hello"}});
-    const SpriteRenderer& picture = Show("sound.png");
-    Show("cut.png");
-    Show("text.png");
+    const std::string sound = PlainPicture(64);
+    Start({{"sprites/sound.mips", sound}, {"sprites/cut.mips", sound.substr(0, 70)}, {"sprites/text.mips", "hello"}});
+    const SpriteRenderer& picture = Show("sound.mips");
+    Show("cut.mips");
+    Show("text.mips");
     Settle();
     app->RunFrames(10);
 
     EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
-    EXPECT_THAT(app->TakeProblems(), testing::UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("text.png")));
+    EXPECT_THAT(app->TakeProblems(), testing::UnorderedElementsAre(HasSubstr("cut.mips"), HasSubstr("text.mips")));
 }
 
 TEST_F(Pictures, AFrameIsShownOnlyWhenItWouldLookDifferent) {
-    Start({{"sprites/a.png", PlainPng(8)}});
+    Start({{"sprites/a.mips", PlainPicture(8)}});
     Display& display = Display::Current();
-    SpriteRenderer& picture = Show("a.png");
+    SpriteRenderer& picture = Show("a.mips");
     const auto written = std::make_shared<Texture>(Size{2, 2}, PixelFormat::Alpha);
     const Subscription drawing = display.overlay.Connect([&](DrawList& list) {
         list.AddQuad(written.get(), {Corner{{0, 0}}, Corner{{9, 0}}, Corner{{9, 9}}, Corner{{0, 9}}});

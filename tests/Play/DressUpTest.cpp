@@ -24,7 +24,8 @@ const std::string Prize = "Windows/DressGachaRewardPopup/Panel/";
 
 /// Its captures are opaque while the controls are in view, and clear while they are not.
 struct ControlsDetector : Renderer {
-    void Upload(TextureId, std::span<const Pixels>) override {}
+    void Allocate(TextureId, Size, PixelFormat, int) override {}
+    void Write(TextureId, int, const Pixels&, int, int) override {}
     void Drop(TextureId) override {}
     void Show(const DrawList&) override {}
     Pixels Capture(const DrawList&) override {

@@ -18,7 +18,8 @@ void AddCopy(JobList& jobs, const Path& output, const Path& source) {
 std::vector<Recipe> AllRecipes() {
     // Slow jobs come first, so that none of them is left running alone at the end.
     return {
-        AddSoundJobs, AddEpisodeJobs, AddWardrobeJobs, AddAtlasJobs, AddSpriteJobs, AddPackageJobs, AddCopyJobs,
+        AddSoundJobs,  AddEpisodeJobs, AddWardrobeJobs, AddAtlasJobs,
+        AddSpriteJobs, AddIconJobs,    AddPackageJobs,  AddCopyJobs,
     };
 }
 

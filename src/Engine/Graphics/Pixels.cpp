@@ -3,8 +3,6 @@
 #include <spng.h>
 #include <sys/mman.h>
 
-#include <array>
-#include <fstream>
 #include <memory>
 
 namespace Engine {
@@ -63,12 +61,6 @@ Pixels Pixels::DecodePng(std::string_view file) {
     return pixels;
 }
 
-Size Pixels::MeasurePng(const std::string& path) {
-    std::array<char, 64> start{};
-    std::ifstream{path, std::ios::binary}.read(start.data(), start.size());
-    return SizeOf(OpenPng({start.data(), start.size()}));
-}
-
 std::string Pixels::EncodePng() const {
     spng_ihdr header{};
     header.width = size.x;
@@ -96,31 +88,6 @@ bool Pixels::IsOpaque() const {
             return false;
     }
     return true;
-}
-
-void Pixels::Premultiply() {
-    std::uint8_t* const end = bytes.data() + bytes.size();
-    for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += Channels) {
-        const unsigned alpha = pixel[AlphaChannel];
-        for (std::size_t channel = 0; channel < AlphaChannel; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-    }
-}
-
-Pixels Pixels::Halved() const {
-    Pixels half{{std::max(size.x / 2, 1), std::max(size.y / 2, 1)}};
-    const std::size_t right = size.x > 1 ? Channels : 0;
-    const std::size_t down = size.y > 1 ? RowBytes() : 0;
-    const Size count = half.size;
-    std::uint8_t* target = half.bytes.data();
-    for (int y = 0; y < count.y; ++y) {
-        const std::uint8_t* block = bytes.data() + 2 * down * y;
-        for (int x = 0; x < count.x; ++x, block += 2 * right, target += Channels) {
-            for (std::size_t i = 0; i < Channels; ++i)
-                target[i] = (block[i] + block[i + right] + block[i + down] + block[i + down + right] + 2) / 4;
-        }
-    }
-    return half;
 }
 
 } // namespace Engine

@@ -21,15 +21,10 @@ struct Pixels {
 
     /// Gives straight alpha. A damaged file throws.
     static Pixels DecodePng(std::string_view file);
-    /// The size that a PNG file states in its first bytes. Any other file throws.
-    static Size MeasurePng(const std::string& path);
     std::string EncodePng() const;
 
     std::size_t RowBytes() const;
     bool IsOpaque() const;
-    void Premultiply();
-    /// The next mipmap level of an RGBA picture.
-    Pixels Halved() const;
 
     Size size{0};
     PixelFormat format = PixelFormat::Rgba;

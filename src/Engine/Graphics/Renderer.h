@@ -11,9 +11,20 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    /// Makes or replaces a texture from its mipmap levels, the largest first. RGBA is premultiplied.
-    virtual void Upload(TextureId texture, std::span<const Pixels> levels) = 0;
+    /// Makes or replaces a texture of `levels` mipmap levels, the largest of `size`. Its pixels are undefined until
+    /// they are written.
+    virtual void Allocate(TextureId texture, Size size, PixelFormat format, int levels) = 0;
+    /// Writes `rows` rows of one level of an allocated texture, from `firstRow` down, taken from the whole level's
+    /// pixels. RGBA is premultiplied. A picture goes to the renderer in bands, so that no frame takes all of it.
+    virtual void Write(TextureId texture, int level, const Pixels& pixels, int firstRow, int rows) = 0;
     virtual void Drop(TextureId texture) = 0;
+
+    /// Allocates a texture and writes all of its levels, the largest first.
+    void Upload(TextureId texture, std::span<const Pixels> levels) {
+        Allocate(texture, levels.front().size, levels.front().format, static_cast<int>(levels.size()));
+        for (std::size_t level = 0; level < levels.size(); ++level)
+            Write(texture, static_cast<int>(level), levels[level], 0, levels[level].size.y);
+    }
 
     /// Puts the frame on the screen.
     virtual void Show(const DrawList& list) = 0;

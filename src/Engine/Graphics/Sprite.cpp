@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Sprite.h"
 
 #include "Engine/Assets/Catalogue.h"
+#include "Engine/Graphics/MipmapFile.h"
 #include "Engine/Graphics/SpriteAtlas.h"
 #include "Engine/Graphics/Texture.h"
 
@@ -30,7 +31,8 @@ Sprite::Region ReadRegion(const Json& json, const std::vector<Asset<Texture>>& p
 /// A damaged file is reported when its pixels are first wanted, like one whose damage lies further in.
 Size SizeOf(const AssetFile& file) {
     try {
-        return Pixels::MeasurePng(file.fullPath);
+        const auto [width, height] = MipmapFile::MeasureFile(file.fullPath);
+        return {width, height};
     } catch (const std::runtime_error&) {
         return {1, 1};
     }

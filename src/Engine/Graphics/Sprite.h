@@ -9,7 +9,7 @@ namespace Engine {
 
 class Texture;
 
-/// A picture with a size in the world: part of an atlas ("UI:panel") or a file of its own ("SceneBackground/a.png").
+/// A picture with a size in the world: part of an atlas ("UI:panel") or a file of its own ("SceneBackground/a.mips").
 /// It is light to keep, because its pixels come and go with what is shown.
 class Sprite {
 public:

@@ -16,7 +16,7 @@ TextureId NextId() {
 }
 } // namespace
 
-Texture::Texture(AssetFile png, Size pixelSize) : id(NextId()), size(pixelSize), file(std::move(png)) {}
+Texture::Texture(AssetFile baked, Size pixelSize) : id(NextId()), size(pixelSize), file(std::move(baked)) {}
 
 Texture::Texture(Size pixelSize, PixelFormat format) : id(NextId()), size(pixelSize), written(pixelSize, format) {}
 

@@ -14,8 +14,9 @@ enum class TextureId : std::uint64_t { White };
 /// A picture that quads are painted with. It is always made with `std::make_shared`.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// A PNG file of that size. It is read only when something shows it, and again after it has been dropped.
-    Texture(AssetFile png, Size pixelSize);
+    /// A baked picture of that size, with its mipmaps. It is read only when something shows it, and again after it
+    /// has been dropped.
+    Texture(AssetFile baked, Size pixelSize);
     /// A transparent picture for code to write into. It has no mipmaps, and its RGBA is premultiplied.
     Texture(Size pixelSize, PixelFormat format);
     Texture(const Texture&) = delete;

@@ -2,17 +2,27 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
+#include "Engine/Graphics/MipmapFile.h"
 #include "Engine/Graphics/Renderer.h"
 
 namespace Engine {
 
 namespace {
 
-constexpr std::size_t MipLevels = 4; // Beyond these, neighbours on a page would bleed across their margins.
 constexpr std::int64_t Mebibyte = 1 << 20;
 constexpr std::int64_t RoomForUnwanted = 32 * Mebibyte;
-constexpr std::int64_t UploadsInAFrame = 8 * Mebibyte; // Keeps whatever moves on a loading screen moving.
-constexpr int DecodersAtOnce = 6;                      // Each may hold over 20 MiB.
+constexpr int DecodersAtOnce = 6; // Each may hold over 20 MiB.
+/// What a frame may spend on writing pictures, so that whatever moves on a loading screen keeps moving smoothly. On
+/// software GL a band of 2048 x 32 pixels takes a fraction of a millisecond.
+constexpr auto WritingInAFrame = std::chrono::microseconds{2000};
+constexpr std::size_t BandBytes = 256 << 10;
+
+Pixels ToPixels(MipmapFile::Level level) {
+    Pixels pixels;
+    pixels.size = {level.width, level.height};
+    pixels.bytes = std::move(level.rgba);
+    return pixels;
+}
 
 bool HasRenderer() {
     return RunStore::Current().Find<Renderer>() != nullptr;
@@ -58,7 +68,7 @@ bool TextureStore::IsOpaque(const Texture& texture) const {
 bool TextureStore::HasPending() const {
     return rendering && std::ranges::any_of(entries, [this](const Entry& entry) {
                return entry.texture->file && IsWanted(entry) &&
-                      (entry.state == State::Absent || entry.state == State::Decoding);
+                      (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Writing);
            });
 }
 
@@ -77,10 +87,12 @@ void TextureStore::BeginFrame() {
 bool TextureStore::EndFrame() {
     bool changed = false;
     if (rendering) {
+        const auto deadline = std::chrono::steady_clock::now() + WritingInAFrame;
         DropUnwanted();
-        UploadDecoded();
+        ReceiveDecoded();
         StartDecoding(true);
         changed = UploadWritten();
+        WriteBands(deadline);
     }
     ForgetUnwanted();
     return changed;
@@ -89,18 +101,20 @@ bool TextureStore::EndFrame() {
 void TextureStore::Finish() {
     while (HasPending()) {
         StartDecoding(false);
-        Receive(*std::ranges::find(entries, State::Decoding, &Entry::state));
+        for (Entry& entry : entries) {
+            if (entry.state == State::Decoding)
+                Receive(entry);
+            while (entry.state == State::Writing && !WriteBand(entry)) {
+            }
+        }
     }
 }
 
 TextureStore::Decoded TextureStore::Decode(const AssetFile& file) {
-    Decoded decoded;
-    Pixels& full = decoded.levels.emplace_back(Pixels::DecodePng(file.Read()));
-    decoded.opaque = full.IsOpaque();
-    if (!decoded.opaque)
-        full.Premultiply();
-    while (decoded.levels.size() < MipLevels && decoded.levels.back().size != Size{1})
-        decoded.levels.push_back(decoded.levels.back().Halved());
+    MipmapFile::Picture picture = MipmapFile::Decode(file.Read());
+    Decoded decoded{{}, picture.opaque};
+    for (MipmapFile::Level& level : picture.levels)
+        decoded.levels.push_back(ToPixels(std::move(level)));
     return decoded;
 }
 
@@ -123,26 +137,60 @@ void TextureStore::StartDecoding(bool patient) {
     }
 }
 
-void TextureStore::UploadDecoded() {
-    std::int64_t uploaded = 0;
+void TextureStore::ReceiveDecoded() {
     for (Entry& entry : entries) {
-        if (entry.state == State::Decoding && uploaded < UploadsInAFrame &&
-            entry.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
+        if (entry.state == State::Decoding &&
+            entry.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
             Receive(entry);
-            uploaded += entry.bytes;
-        }
     }
 }
 
 void TextureStore::Receive(Entry& entry) {
     try {
-        const Decoded decoded = entry.decoding.get();
-        entry.opaque = decoded.opaque;
-        Upload(entry, decoded.levels);
+        entry.arrived = entry.decoding.get();
+        entry.opaque = entry.arrived.opaque;
+        entry.state = State::Writing;
+        entry.writtenLevel = 0;
+        entry.writtenRows = 0;
     } catch (const std::exception& error) {
         entry.state = State::Damaged;
         Log::Error("the picture {0} cannot be shown: {1}", entry.texture->file->path, error.what());
     }
+}
+
+void TextureStore::WriteBands(std::chrono::steady_clock::time_point deadline) {
+    for (Entry& entry : entries) {
+        while (entry.state == State::Writing) {
+            WriteBand(entry);
+            if (std::chrono::steady_clock::now() >= deadline)
+                return;
+        }
+    }
+}
+
+bool TextureStore::WriteBand(Entry& entry) {
+    Renderer& renderer = Provided<Renderer>();
+    const std::vector<Pixels>& levels = entry.arrived.levels;
+    if (entry.writtenLevel == 0 && entry.writtenRows == 0) {
+        renderer.Allocate(entry.texture->Id(), levels.front().size, levels.front().format, std::ssize(levels));
+        entry.bytes = 0;
+        for (const Pixels& level : levels)
+            entry.bytes += std::ssize(level.bytes);
+    }
+    const Pixels& level = levels[entry.writtenLevel];
+    const int rows =
+        std::min(level.size.y - entry.writtenRows, std::max(1, static_cast<int>(BandBytes / level.RowBytes())));
+    renderer.Write(entry.texture->Id(), entry.writtenLevel, level, entry.writtenRows, rows);
+    entry.writtenRows += rows;
+    if (entry.writtenRows == level.size.y) {
+        entry.writtenRows = 0;
+        if (++entry.writtenLevel == std::ssize(levels)) {
+            entry.arrived = {};
+            entry.state = State::Ready;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TextureStore::UploadWritten() {
@@ -151,7 +199,9 @@ bool TextureStore::UploadWritten() {
         const Texture& texture = *entry.texture;
         const bool current = entry.state == State::Ready && entry.uploadedWrites == texture.writes;
         if (!texture.file && !current && IsWanted(entry)) {
-            Upload(entry, {&texture.written, 1});
+            Provided<Renderer>().Upload(texture.Id(), {&texture.written, 1});
+            entry.state = State::Ready;
+            entry.bytes = std::ssize(texture.written.bytes);
             entry.uploadedWrites = texture.writes;
             any = true;
         }
@@ -159,15 +209,13 @@ bool TextureStore::UploadWritten() {
     return any;
 }
 
-void TextureStore::Upload(Entry& entry, std::span<const Pixels> levels) {
-    Provided<Renderer>().Upload(entry.texture->Id(), levels);
-    entry.state = State::Ready;
-    entry.bytes = 0;
-    for (const Pixels& level : levels)
-        entry.bytes += std::ssize(level.bytes);
-}
-
 void TextureStore::DropUnwanted() {
+    for (Entry& entry : entries) {
+        if (entry.state == State::Writing && !IsWanted(entry)) { // It would be written for nothing.
+            Drop(entry);
+            entry.arrived = {};
+        }
+    }
     while (true) {
         Entry* oldest = nullptr;
         std::int64_t bytes = 0;

@@ -2,14 +2,16 @@
 
 #include "Engine/Graphics/Texture.h"
 
+#include <chrono>
 #include <future>
 
 namespace Engine {
 
 class Renderer;
 
-/// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and uploaded;
-/// the others are dropped, the longest unseen first, once they take more than a little room.
+/// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and written to
+/// the renderer in bands, a few milliseconds' worth in each frame; the others are dropped, the longest unseen first,
+/// once they take more than a little room. A texture is ready once all of it has been written.
 class TextureStore {
 public:
     TextureStore();
@@ -35,7 +37,7 @@ public:
     void Finish();
 
 private:
-    enum class State { Absent, Decoding, Ready, Damaged };
+    enum class State { Absent, Decoding, Writing, Ready, Damaged };
 
     struct Decoded {
         std::vector<Pixels> levels;
@@ -46,6 +48,9 @@ private:
         Asset<Texture> texture;
         State state = State::Absent;
         std::future<Decoded> decoding;
+        Decoded arrived; ///< While it is being written.
+        int writtenLevel = 0;
+        int writtenRows = 0; ///< Of that level.
         std::weak_ptr<const void> holders;
         std::uint64_t lastShown = 0;
         std::uint64_t dueAt = 0; ///< The frame from which it may be decoded.
@@ -59,10 +64,13 @@ private:
     Entry& EntryOf(const Texture& texture);
     bool IsWanted(const Entry& entry) const { return entry.lastShown == frame || !entry.holders.expired(); }
     void StartDecoding(bool patient);
-    void UploadDecoded();
+    void ReceiveDecoded();
     void Receive(Entry& entry);
+    /// Until the deadline has passed, but always at least one band.
+    void WriteBands(std::chrono::steady_clock::time_point deadline);
+    /// Gives true once the entry is whole.
+    bool WriteBand(Entry& entry);
     bool UploadWritten();
-    void Upload(Entry& entry, std::span<const Pixels> levels);
     void DropUnwanted();
     void Drop(Entry& entry);
     void ForgetUnwanted();

@@ -11,14 +11,14 @@ using namespace Engine;
 namespace {
 
 /// Without a renderer no page is read. The frame's border is 20 canvas units.
-constexpr const char* Atlas = R"({"pages": [{"file": "Shapes-0.png", "width": 200, "height": 100}], "sprites": {
+constexpr const char* Atlas = R"({"pages": [{"file": "Shapes-0.mips", "width": 200, "height": 100}], "sprites": {
     "wide": {"page": 0, "rect": [0, 0, 200, 100], "pivot": [0.5, 0.5], "pixelsPerUnit": 200},
     "frame": {"page": 0, "rect": [0, 0, 100, 100], "pivot": [0.5, 0.5], "pixelsPerUnit": 200,
               "border": [40, 40, 40, 40]}}})";
 
 class CanvasDrawing : public CanvasFixture {
 protected:
-    CanvasDrawing() : CanvasFixture({.files = {{"atlases/Shapes.json", Atlas}, {"pages/Shapes-0.png", ""}}}) {}
+    CanvasDrawing() : CanvasFixture({.files = {{"atlases/Shapes.json", Atlas}, {"pages/Shapes-0.mips", ""}}}) {}
 
     /// The corners of the next frame's quads, each from its bottom left.
     std::span<const DrawList::Vertex> Draw() {

@@ -90,7 +90,7 @@ BakedEpisode::BakedEpisode(const Path& content, const std::string& name) : sourc
     for (const Quarter& quarter : Quarters) {
         const Point middle = quarter.corner + Point{QuarterSize, QuarterSize} * 0.5;
         const std::string picture = episode.at(quarter.field);
-        stamps.push_back(source->OfSprite("SceneBackground/" + picture + ".png", FrameAt(middle), GroundOrder));
+        stamps.push_back(source->OfSprite("SceneBackground/" + picture + ".mips", FrameAt(middle), GroundOrder));
     }
     for (const json& group : episode.at("hiddenGroups"))
         AddGroup(group);

@@ -94,8 +94,8 @@ void BakeEpisode(Job& job, const Path& source) {
     job.ForEach(Quarters.size(), [&](std::size_t index) {
         const Point corner = Quarters[index].corner * ArtUnits;
         const Region region{corner.x, corner.y, QuarterSize * ArtUnits, QuarterSize * ArtUnits};
-        job.Write(fmt::format("sprites/SceneBackground/{}.png", Quarters[index].PictureName(plan.Name())),
-                  ground.Render(region, QuarterPixels, QuarterPixels).EncodePng());
+        job.Write(fmt::format("sprites/SceneBackground/{}.mips", Quarters[index].PictureName(plan.Name())),
+                  ground.Render(region, QuarterPixels, QuarterPixels).EncodeMipmaps());
     });
 }
 

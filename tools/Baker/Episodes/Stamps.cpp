@@ -1,6 +1,7 @@
 #include "Baker/Episodes/Stamps.h"
 
 #include "Baker/Core/Blame.h"
+#include "Engine/Graphics/MipmapFile.h"
 
 #include <numbers>
 
@@ -43,6 +44,23 @@ double Member(const json& object, const char* key, std::size_t index, double fal
     return index < vector.size() ? vector[index].get<double>() : fallback;
 }
 
+/// The largest level of a baked picture, in cairo's order of premultiplied channels.
+cairo_surface_t* Surface(const Engine::MipmapFile::Level& full) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, full.width, full.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+        return surface;
+    unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint8_t* source = full.rgba.data();
+    for (int y = 0; y < full.height; ++y) {
+        auto* target = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(stride) * y);
+        for (int x = 0; x < full.width; ++x, source += 4)
+            target[x] = std::uint32_t{source[3]} << 24 | std::uint32_t{source[0]} << 16 | source[1] << 8 | source[2];
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
 } // namespace
 
 const json& Stamps::ReadJson(const Path& file) {
@@ -67,8 +85,13 @@ json Stamps::Resolve(json object) {
 
 cairo_surface_t* Stamps::LoadPicture(const Path& file) {
     Picture& picture = pictures[file];
-    if (!picture)
-        picture.reset(cairo_image_surface_create_from_png((content / file).c_str()));
+    if (!picture) {
+        try {
+            picture.reset(Surface(Engine::MipmapFile::Decode(ReadFile(content / file)).levels.front()));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("cannot read " + file.string() + ": " + error.what());
+        }
+    }
     if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot read " + file.string());
     return picture.get();

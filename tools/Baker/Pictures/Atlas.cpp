@@ -17,11 +17,12 @@ using nlohmann::json;
 
 /// Pages are encoded as soon as they are drawn, since the pixels of many large ones would fill the memory.
 struct Page {
-    explicit Page(const Bitmap& bitmap) : width(bitmap.Width()), height(bitmap.Height()), png(bitmap.EncodePng()) {}
+    explicit Page(const Bitmap& bitmap)
+        : width(bitmap.Width()), height(bitmap.Height()), file(bitmap.EncodeMipmaps()) {}
 
     int width;
     int height;
-    std::string png;
+    std::string file;
 };
 
 struct RenderedSprite {
@@ -72,8 +73,8 @@ public:
     /// Returns the place that covers the whole page.
     Placement AddPage(const Page& page) {
         const int number = static_cast<int>(pages.size());
-        const std::string name = fmt::format("{}-{}.png", file.stem().string(), number);
-        job.Write(Path{"pages"} / name, page.png);
+        const std::string name = fmt::format("{}-{}.mips", file.stem().string(), number);
+        job.Write(Path{"pages"} / name, page.file);
         pages.push_back({{"file", name}, {"width", page.width}, {"height", page.height}});
         return {number, 0, 0, page.width, page.height};
     }

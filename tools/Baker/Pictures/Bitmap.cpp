@@ -1,6 +1,7 @@
 #include "Baker/Pictures/Bitmap.h"
 
 #include "Baker/Core/Owned.h"
+#include "Engine/Graphics/MipmapFile.h"
 
 #include <spng.h>
 
@@ -55,6 +56,10 @@ std::string Bitmap::EncodePng() const {
     Check(spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
     Check(spng_encode_image(png.get(), channels.data(), channels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));
     return file;
+}
+
+std::string Bitmap::EncodeMipmaps() const {
+    return Engine::MipmapFile::Encode({width, height, Channels(pixels, true)});
 }
 
 } // namespace Baker

@@ -29,6 +29,8 @@ public:
 
     /// The bytes of a PNG file, which has no alpha channel if the picture is opaque.
     std::string EncodePng() const;
+    /// The bytes of a picture as the game reads it, with its mipmaps.
+    std::string EncodeMipmaps() const;
 
 private:
     int width = 0;

@@ -29,6 +29,13 @@ void AddAtlasJobs(JobList& jobs) {
 
 void AddSpriteJobs(JobList& jobs) {
     for (const Path& source : jobs.Take("sprites", ".svg")) {
+        const Path file = Path{source}.replace_extension(".mips");
+        jobs.Add(file, [=](Job& job) { job.Write(file, Svg::Load(job, source).Render().EncodeMipmaps()); });
+    }
+}
+
+void AddIconJobs(JobList& jobs) {
+    for (const Path& source : jobs.Take("icons", ".svg")) {
         const Path file = Path{source}.replace_extension(".png");
         jobs.Add(file, [=](Job& job) { job.Write(file, Svg::Load(job, source).Render().EncodePng()); });
     }

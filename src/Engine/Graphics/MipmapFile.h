@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How the baker stores a picture for the game: every mipmap level, made beforehand from premultiplied pixels, each
+/// as raw RGBA under LZ4, so that reading one takes a fraction of decoding a PNG and nothing is left to do at run time.
+/// The baker and the game share this file, and nothing else of each other.
+namespace Engine::MipmapFile {
+
+/// As many levels as a picture gets. Beyond these, neighbours on an atlas page would bleed across their margins.
+constexpr int MipLevels = 4;
+
+struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; ///< Rows from the top, four bytes to a pixel.
+};
+
+struct Picture {
+    std::vector<Level> levels; ///< The largest first; premultiplied unless the picture is opaque.
+    bool opaque = false;
+};
+
+/// From straight RGBA: premultiplies it, adds its smaller levels and compresses them.
+std::string Encode(Level full);
+/// A damaged or foreign file throws.
+Picture Decode(std::string_view file);
+/// The size that a file states in its first bytes, which need be no more than `HeaderBytes`.
+std::pair<int, int> Measure(std::string_view start);
+/// Of a file at that path. Any other file throws.
+std::pair<int, int> MeasureFile(const std::string& path);
+
+constexpr std::size_t HeaderBytes = 16;
+
+/// The next level of a premultiplied or opaque picture: each pixel the rounded mean of four.
+Level Halved(const Level& level);
+
+} // namespace Engine::MipmapFile
