@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include "Desktop/DesktopDevice.h"
+#include "Desktop/FrameClock.h"
 #include "Desktop/GlRenderer.h"
 #include "Desktop/Window.h"
 #include "Engine/Assets/Catalogue.h"
@@ -75,7 +76,8 @@ GameRun::GameRun(const std::filesystem::path& dataFolder, Size size) {
     for (const Asset<Texture>& page : atlas->Pages())
         interfacePictures.emplace_back(page);
     Scene::Current().Load("main");
-    Display::Current().WaitForPictures();
+    Display::Current().WaitInNextFrame();
+    Frame(); // As the program's first frame, which waits for what it shows, and is measured from outside.
 }
 
 GameRun::~GameRun() {
@@ -94,16 +96,31 @@ void GameRun::SetPlaying(bool value) {
 }
 
 double GameRun::RunUntilLogged(const std::string& text, double limitSeconds) {
+    return RunUntil(text, limitSeconds, false).longestFrame;
+}
+
+GameRun::Paced GameRun::RunPacedUntilLogged(const std::string& text, double limitSeconds) {
+    return RunUntil(text, limitSeconds, true);
+}
+
+GameRun::Paced GameRun::RunUntil(const std::string& text, double limitSeconds, bool paced) {
     log.clear();
-    double longest = 0;
+    Paced measured;
+    Desktop::FrameClock clock;
+    auto lastEnd = std::chrono::steady_clock::now();
     for (double waited = 0;
          std::ranges::none_of(log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
          waited += FrameSeconds) {
         if (waited > limitSeconds)
             throw std::runtime_error{fmt::format("the game did not log \"{0}\" within {1} s", text, limitSeconds)};
-        longest = std::max(longest, Frame());
+        if (paced)
+            clock.WaitForFrame(static_cast<int>(1 / FrameSeconds + 0.5));
+        measured.longestFrame = std::max(measured.longestFrame, Frame());
+        const auto end = std::chrono::steady_clock::now();
+        measured.longestGap = std::max(measured.longestGap, std::chrono::duration<double>{end - lastEnd}.count());
+        lastEnd = end;
     }
-    return longest;
+    return measured;
 }
 
 void GameRun::TouchDown() {

@@ -32,6 +32,13 @@ public:
     /// Runs frames until a log line holds `text`, and gives the longest of them in seconds.
     double RunUntilLogged(const std::string& text, double limitSeconds = 60);
 
+    struct Paced {
+        double longestFrame = 0; ///< Seconds.
+        double longestGap = 0;   ///< Seconds between the ends of two frames in a row.
+    };
+    /// The same, with the frames paced at 60 a second as the program's are, so that the gaps are what a player sees.
+    Paced RunPacedUntilLogged(const std::string& text, double limitSeconds = 60);
+
     /// Puts a finger on the middle of the screen, which then follows `Pan`.
     void TouchDown();
     /// Moves the finger along a figure of eight, `step` frames into it.
@@ -44,6 +51,7 @@ public:
 private:
     class Switch;
 
+    Paced RunUntil(const std::string& text, double limitSeconds, bool paced);
     void Record(std::string_view message);
 
     std::vector<std::string> log;

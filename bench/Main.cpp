@@ -201,6 +201,7 @@ struct Journey {
     double firstMemory = 0; ///< Bytes, in the first episode.
     double lastMemory = 0;  ///< In the last.
     double longestLoadingFrame = 0;
+    double longestLoadingGap = 0; ///< Seconds, at 60 frames a second.
     int episodes = 0;
 };
 
@@ -212,8 +213,9 @@ Journey Travel(GameRun& game, const Settings& settings) {
         episodes.resize(std::min<std::size_t>(episodes.size(), 2));
     for (const std::string& episode : episodes) {
         Game::GameManager::Instance()->LoadLevel(episode);
-        journey.longestLoadingFrame =
-            std::max(journey.longestLoadingFrame, game.RunUntilLogged("loaded episode =>" + episode));
+        const GameRun::Paced loading = game.RunPacedUntilLogged("loaded episode =>" + episode);
+        journey.longestLoadingFrame = std::max(journey.longestLoadingFrame, loading.longestFrame);
+        journey.longestLoadingGap = std::max(journey.longestLoadingGap, loading.longestGap);
         game.TouchDown();
         for (int step = 0; step < (settings.quick ? 30 : 480); ++step) {
             game.Pan(step);
@@ -305,11 +307,17 @@ int Run(const Settings& settings) {
                     tenfold.work / tenfold.alone, "<= 2"});
     rows.push_back({"the same, the copies' animators off / 1x", Milliseconds(tenfold.withStillCopies),
                     Milliseconds(tenfold.alone), tenfold.withStillCopies / tenfold.alone, ""});
+    rows.push_back({"loading popup on screen / empty window", Milliseconds(launches.gameFirstFrame),
+                    Milliseconds(launches.emptyFirstFrame), launches.gameFirstFrame / launches.emptyFirstFrame,
+                    "<= 2"});
     rows.push_back({"start to playable episode / empty window", Milliseconds(launches.gamePlayable),
                     Milliseconds(launches.emptyFirstFrame), launches.gamePlayable / launches.emptyFirstFrame, "<= 5"});
     rows.push_back({"longest frame while loading / panning frame",
                     Milliseconds(std::max(loading, journey.longestLoadingFrame)), Milliseconds(frames.engine),
-                    std::max(loading, journey.longestLoadingFrame) / frames.engine, "keeps moving"});
+                    std::max(loading, journey.longestLoadingFrame) / frames.engine, "<= 3"});
+    rows.push_back({"longest gap while loading, at 60 a second / a frame's time",
+                    Milliseconds(journey.longestLoadingGap), Milliseconds(GameRun::FrameSeconds),
+                    journey.longestLoadingGap / GameRun::FrameSeconds, "<= 2"});
     rows.push_back({"memory in a level / empty window", Mebibytes(launches.gameMemory), Mebibytes(launches.emptyMemory),
                     launches.gameMemory / launches.emptyMemory, "<= 4"});
     rows.push_back({fmt::format("memory after {0} episodes / in the first", journey.episodes),

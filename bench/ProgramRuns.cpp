@@ -48,7 +48,7 @@ std::vector<std::string> GameArguments(const std::filesystem::path& data) {
 } // namespace
 
 Launches Launch(int launches, bool quick) {
-    std::vector<double> emptyTimes, emptyMemories, gameTimes, gameMemories;
+    std::vector<double> emptyTimes, emptyMemories, firstFrames, gameTimes, gameMemories;
     for (int launch = 0; launch < launches; ++launch) {
         {
             ChildProcess empty{{(ProgramFolder() / "tuckaway-bench").string(), "--empty-window"}, Offscreen};
@@ -57,11 +57,12 @@ Launches Launch(int launches, bool quick) {
         }
         const Folder data;
         ChildProcess game{GameArguments(data.path), Offscreen};
+        firstFrames.push_back(game.WaitForLine("shown the first frame", 120));
         gameTimes.push_back(game.WaitForLine("loaded episode", 120));
         game.Idle(quick ? 0.5 : 3);
         gameMemories.push_back(static_cast<double>(game.ResidentBytes()));
     }
-    return {Median(emptyTimes), Median(emptyMemories), Median(gameTimes), Median(gameMemories)};
+    return {Median(emptyTimes), Median(emptyMemories), Median(firstFrames), Median(gameTimes), Median(gameMemories)};
 }
 
 double HomeLoad(const std::filesystem::path& data, bool quick) {

@@ -23,6 +23,7 @@ public:
 struct Launches {
     double emptyFirstFrame = 0; ///< Seconds from the start of the process.
     double emptyMemory = 0;     ///< Bytes.
+    double gameFirstFrame = 0;  ///< Seconds from the start of the process to the loading popup on screen.
     double gamePlayable = 0;    ///< Seconds from the start of the process to a playable episode.
     double gameMemory = 0;      ///< Bytes, a while after that.
 };

@@ -33,7 +33,8 @@ std::shared_ptr<Desktop::Window> OpenWindow(const Options& options) {
     return window;
 }
 
-/// Any window may open at any moment, and must be whole in its first frame.
+/// Any window may open at any moment, and must be whole in its first frame. The first frame waits only for what it
+/// shows; the rest arrive while the loading popup is up, which stays until every picture that is held has arrived.
 std::vector<TextureHold> HoldInterfacePictures() {
     const Asset<SpriteAtlas> atlas = Catalogue::Current().Get<SpriteAtlas>("UI");
     return {atlas->Pages().begin(), atlas->Pages().end()};
@@ -51,13 +52,15 @@ void Play(const Options& options) {
 
     const auto interfacePictures = HoldInterfacePictures();
     Scene::Current().Load(options.scene);
-    Display::Current().WaitForPictures();
+    Display::Current().WaitInNextFrame();
 
     Desktop::FrameClock clock;
-    while (!application.QuitRequested()) {
+    for (bool first = true; !application.QuitRequested(); first = false) {
         const double seconds = clock.WaitForFrame(application.TargetFrameRate());
         Desktop::PumpEvents(*window);
         application.Tick(seconds);
+        if (first)
+            Log::Info("shown the first frame");
         if (sound)
             sound->Update();
     }

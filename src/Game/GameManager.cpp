@@ -91,15 +91,22 @@ Routine GameManager::StartUp() {
     co_await PowerUpManager::Instance().Preload();
 
     SoundManager::Instance()->Init();
+    // Whatever opens from the home window must be whole when it does. An episode waits for the same as it loads.
+    while (StartsAtHome() && Display::Current().HasPendingPictures())
+        co_await NextFrame{};
     CloseLoadingPopup();
     OnGameLoaded();
+}
+
+bool GameManager::StartsAtHome() const {
+    return !debugStart && !IsChapterLocked(SecondChapter);
 }
 
 void GameManager::OnGameLoaded() {
     if (debugStart) {
         LevelController::Instance()->Clear();
         LevelController::Instance()->Setup();
-    } else if (IsChapterLocked(SecondChapter)) {
+    } else if (!StartsAtHome()) {
         LoadLevel(PlayerDataManager::Instance().GetPlayerLastPlayedChapter());
     } else {
         temp_ad_first_time = false;

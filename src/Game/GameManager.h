@@ -45,6 +45,7 @@ public:
 private:
     void OnStart() override { StartRoutine(StartUp()); }
     Engine::Routine StartUp();
+    bool StartsAtHome() const;
     void OnGameLoaded();
 
     void StartLoad(Engine::Routine routine);

@@ -62,6 +62,10 @@ void Display::DrawFrame() {
     if (!visible)
         return;
     BuildList();
+    if (std::exchange(waitInNextFrame, false)) {
+        textures.FinishShown();
+        BuildList();
+    }
     Renderer* renderer = FindRenderer();
     if (renderer && (std::exchange(invalid, false) || !list.LooksLike(previous))) {
         renderer->Show(list);

@@ -24,6 +24,8 @@ public:
     bool HasPendingPictures() const;
     /// Returns when none has.
     void WaitForPictures();
+    /// Has the next frame wait for every picture that it shows, and only for those, as a window's first frame must.
+    void WaitInNextFrame() { waitInNextFrame = true; }
 
     /// The screen as the scene stands now, with every picture at its full sharpness. A routine calls it after waiting
     /// for the end of the frame, when the layout is done. Without a renderer it is all background.
@@ -57,6 +59,7 @@ private:
     std::vector<Sorted> sorted;
     bool visible = true;
     bool invalid = true;
+    bool waitInNextFrame = false;
 };
 
 } // namespace Engine

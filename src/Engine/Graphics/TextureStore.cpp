@@ -51,7 +51,7 @@ std::shared_ptr<const void> TextureStore::Hold(const Texture& texture) {
         entry.holders = token = std::make_shared<char>();
         entry.dueAt = 0;
         if (rendering)
-            StartDecoding(true);
+            StartDecoding(IsDue);
     }
     return token;
 }
@@ -66,10 +66,12 @@ bool TextureStore::IsOpaque(const Texture& texture) const {
 }
 
 bool TextureStore::HasPending() const {
-    return rendering && std::ranges::any_of(entries, [this](const Entry& entry) {
-               return entry.texture->file && IsWanted(entry) &&
-                      (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Writing);
-           });
+    return rendering && std::ranges::any_of(entries, [this](const Entry& entry) { return IsPending(entry); });
+}
+
+bool TextureStore::IsPending(const Entry& entry) const {
+    return entry.texture->file && IsWanted(entry) &&
+           (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Writing);
 }
 
 std::int64_t TextureStore::Bytes() const {
@@ -90,7 +92,7 @@ bool TextureStore::EndFrame() {
         const auto deadline = std::chrono::steady_clock::now() + WritingInAFrame;
         DropUnwanted();
         ReceiveDecoded();
-        StartDecoding(true);
+        StartDecoding(IsDue);
         changed = UploadWritten();
         WriteBands(deadline);
     }
@@ -98,10 +100,28 @@ bool TextureStore::EndFrame() {
     return changed;
 }
 
+bool TextureStore::IsDue(const TextureStore& store, const Entry& entry) {
+    return entry.dueAt <= store.frame;
+}
+
 void TextureStore::Finish() {
-    while (HasPending()) {
-        StartDecoding(false);
+    FinishWhere([](const TextureStore& store, const Entry& entry) { return store.IsPending(entry); });
+}
+
+void TextureStore::FinishShown() {
+    FinishWhere([](const TextureStore& store, const Entry& entry) {
+        return entry.lastShown == store.frame && store.IsPending(entry);
+    });
+}
+
+void TextureStore::FinishWhere(Test test) {
+    if (!rendering)
+        return;
+    while (std::ranges::any_of(entries, [&](const Entry& entry) { return test(*this, entry); })) {
+        StartDecoding(test);
         for (Entry& entry : entries) {
+            if (!test(*this, entry))
+                continue;
             if (entry.state == State::Decoding)
                 Receive(entry);
             while (entry.state == State::Writing && !WriteBand(entry)) {
@@ -126,11 +146,10 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
     return entries[texture.slot];
 }
 
-void TextureStore::StartDecoding(bool patient) {
+void TextureStore::StartDecoding(Test due) {
     auto running = std::ranges::count(entries, State::Decoding, &Entry::state);
     for (Entry& entry : entries) {
-        const bool due = entry.state == State::Absent && IsWanted(entry) && (!patient || entry.dueAt <= frame);
-        if (due && entry.texture->file && running++ < DecodersAtOnce) {
+        if (entry.state == State::Absent && IsPending(entry) && due(*this, entry) && running++ < DecodersAtOnce) {
             entry.decoding = std::async(std::launch::async, Decode, *entry.texture->file);
             entry.state = State::Decoding;
         }

@@ -35,6 +35,8 @@ public:
     bool EndFrame();
     /// Returns when nothing is pending.
     void Finish();
+    /// Returns when no texture that this frame shows is pending.
+    void FinishShown();
 
 private:
     enum class State { Absent, Decoding, Writing, Ready, Damaged };
@@ -63,7 +65,14 @@ private:
 
     Entry& EntryOf(const Texture& texture);
     bool IsWanted(const Entry& entry) const { return entry.lastShown == frame || !entry.holders.expired(); }
-    void StartDecoding(bool patient);
+    bool IsPending(const Entry& entry) const;
+    using Test = bool (*)(const TextureStore& store, const Entry& entry);
+    /// Whether its patience has run out.
+    static bool IsDue(const TextureStore& store, const Entry& entry);
+    /// Decodes and writes whatever is pending and passes the test, all at once.
+    void FinishWhere(Test test);
+    /// Of those that are pending and pass the test, as many as may be decoded at once.
+    void StartDecoding(Test due);
     void ReceiveDecoded();
     void Receive(Entry& entry);
     /// Until the deadline has passed, but always at least one band.
