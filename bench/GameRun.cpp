@@ -46,6 +46,10 @@ public:
         gl.Write(texture, level, pixels, firstRow, rows);
     }
     void Drop(TextureId texture) override { gl.Drop(texture); }
+    bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) override {
+        return gl.Load(texture, std::move(levels));
+    }
+    bool IsLoaded(TextureId texture) override { return gl.IsLoaded(texture); }
     void Show(const DrawList& list) override {
         if (playing) {
             gl.Show(list);

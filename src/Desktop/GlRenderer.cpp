@@ -6,6 +6,11 @@
 #include <malloc.h>
 
 #include <bit>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace Desktop {
@@ -52,6 +57,21 @@ void Describe(PixelFormat format, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+GLuint Make(Size size, PixelFormat format, int levels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    Describe(format, levels);
+    return name;
+}
+
+void WriteRows(int level, const Pixels& pixels, int firstRow, int rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.size.x, rows,
+                    pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data() + pixels.RowBytes() * firstRow);
+}
+
 /// Takes the drawing in place of the window for as long as it lives.
 class OffScreenTarget {
 public:
@@ -83,8 +103,97 @@ void TurnUpsideDown(Pixels& pixels) {
 
 } // namespace
 
+/// Makes textures in a context of its own, one at a time. On a software driver the storage of a picture of 2048 x 2048
+/// with its mipmaps takes 6 ms to make and filling it 2 more, which the frames need not wait for.
+class GlRenderer::Loader {
+public:
+    struct Made {
+        TextureId texture;
+        Storage storage;
+    };
+
+    /// Starts the thread, and gives null when the context cannot be made current in it.
+    static std::unique_ptr<Loader> Start(std::unique_ptr<Window::SharedContext> context) {
+        if (!context)
+            return nullptr;
+        auto loader = std::unique_ptr<Loader>{new Loader{std::move(context)}};
+        return loader->started.get_future().get() ? std::move(loader) : nullptr;
+    }
+
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+    ~Loader() {
+        {
+            const std::scoped_lock lock{mutex};
+            stopping = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    void Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) {
+        {
+            const std::scoped_lock lock{mutex};
+            queue.emplace_back(texture, std::move(levels));
+        }
+        wake.notify_one();
+    }
+
+    /// Those that are whole, for the window's context to use.
+    std::vector<Made> TakeMade() {
+        const std::scoped_lock lock{mutex};
+        return std::exchange(made, {});
+    }
+
+private:
+    explicit Loader(std::unique_ptr<Window::SharedContext> shared)
+        : context(std::move(shared)), thread([this] { Run(); }) {}
+
+    void Run() {
+        const bool current = context->MakeCurrent();
+        started.set_value(current);
+        if (!current)
+            return;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (auto job = Next(); job; job = Next()) {
+            const std::vector<Pixels>& levels = *job->second;
+            const Pixels& full = levels.front();
+            const Storage storage{Make(full.size, full.format, static_cast<int>(levels.size())), full.size, full.format,
+                                  static_cast<int>(levels.size())};
+            for (std::size_t level = 0; level < levels.size(); ++level)
+                WriteRows(static_cast<int>(level), levels[level], 0, levels[level].size.y);
+            glFinish(); // Then the other context sees all of it, once it binds the texture.
+            const std::scoped_lock lock{mutex};
+            made.push_back({job->first, storage});
+        }
+        context->Release();
+    }
+
+    using Job = std::pair<TextureId, std::shared_ptr<const std::vector<Pixels>>>;
+
+    std::optional<Job> Next() {
+        std::unique_lock lock{mutex};
+        wake.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (stopping)
+            return std::nullopt;
+        Job job = std::move(queue.front());
+        queue.pop_front();
+        return job;
+    }
+
+    std::unique_ptr<Window::SharedContext> context;
+    std::promise<bool> started;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::vector<Made> made;
+    bool stopping = false;
+    std::thread thread; ///< Last, so that it starts once the rest is there.
+};
+
 GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target)) {
     TuneAllocator();
+    loader = Loader::Start(window->ShareContext());
     BindNewBuffer(GL_ARRAY_BUFFER);
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     DescribeAttribute(SpriteShader::Position, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
@@ -99,31 +208,53 @@ GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target
     Upload(TextureId::White, {&white, 1});
 }
 
+GlRenderer::~GlRenderer() {
+    loader.reset();
+    for (const auto& [texture, storage] : textures)
+        glDeleteTextures(1, &storage.name);
+}
+
 void GlRenderer::Allocate(TextureId texture, Size size, PixelFormat format, int levels) {
     Storage& storage = textures[texture];
     if (storage.name != 0 && storage.size == size && storage.format == format && storage.levels == levels)
         return; // Storage of that shape is kept, since making it costs as much as filling it.
     glDeleteTextures(1, &storage.name);
-    storage = {0, size, format, levels};
-    glGenTextures(1, &storage.name);
-    glBindTexture(GL_TEXTURE_2D, storage.name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
-    Describe(format, levels);
+    storage = {Make(size, format, levels), size, format, levels};
 }
 
 void GlRenderer::Write(TextureId texture, int level, const Pixels& pixels, int firstRow, int rows) {
     glBindTexture(GL_TEXTURE_2D, textures.at(texture).name);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, pixels.size.x, rows,
-                    pixels.format == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                    pixels.bytes.data() + pixels.RowBytes() * firstRow);
+    WriteRows(level, pixels, firstRow, rows);
 }
 
 void GlRenderer::Drop(TextureId texture) {
+    loading.erase(texture);
     const auto found = textures.find(texture);
     if (found != textures.end()) {
         glDeleteTextures(1, &found->second.name);
         textures.erase(found);
     }
+}
+
+bool GlRenderer::Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) {
+    if (!loader)
+        return false;
+    Drop(texture);
+    loading.insert(texture);
+    loader->Load(texture, std::move(levels));
+    return true;
+}
+
+bool GlRenderer::IsLoaded(TextureId texture) {
+    if (loader) {
+        for (const Loader::Made& made : loader->TakeMade()) {
+            if (loading.erase(made.texture) > 0)
+                textures[made.texture] = made.storage;
+            else // Dropped meanwhile.
+                glDeleteTextures(1, &made.storage.name);
+        }
+    }
+    return !loading.contains(texture);
 }
 
 void GlRenderer::Show(const DrawList& list) {

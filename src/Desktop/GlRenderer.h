@@ -4,23 +4,32 @@
 #include "Engine/Graphics/Renderer.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Desktop {
 
 class Window;
 
-/// Plays draw lists with OpenGL ES 3. What it makes in GL goes with the window's context.
+/// Plays draw lists with OpenGL ES 3. What it makes in GL goes with the window's context. Pictures are made on a thread
+/// of its own, in a context that shares the window's, where the driver offers one.
 class GlRenderer : public Engine::Renderer {
 public:
     explicit GlRenderer(std::shared_ptr<Window> target);
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer() override;
 
     void Allocate(Engine::TextureId texture, Engine::Size size, Engine::PixelFormat format, int levels) override;
     void Write(Engine::TextureId texture, int level, const Engine::Pixels& pixels, int firstRow, int rows) override;
     void Drop(Engine::TextureId texture) override;
+    bool Load(Engine::TextureId texture, std::shared_ptr<const std::vector<Engine::Pixels>> levels) override;
+    bool IsLoaded(Engine::TextureId texture) override;
     void Show(const Engine::DrawList& list) override;
     Engine::Pixels Capture(const Engine::DrawList& list) override;
 
 private:
+    class Loader;
+
     struct Storage {
         unsigned name = 0;
         Engine::Size size{0};
@@ -37,6 +46,8 @@ private:
     std::optional<SpriteShader> effectShader; ///< Built when first needed.
     const SpriteShader* shaderInUse = nullptr;
     std::unordered_map<Engine::TextureId, Storage> textures;
+    std::unique_ptr<Loader> loader;                ///< Null where the driver cannot share a context.
+    std::unordered_set<Engine::TextureId> loading; ///< Given to the loader, and not yet taken from it.
     std::size_t indexedQuads = 0;
 };
 

@@ -67,4 +67,32 @@ void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+std::unique_ptr<Window::SharedContext> Window::ShareContext() {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    void* shared = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window.get(), context.get());
+    if (!shared) {
+        if (hidden)
+            SDL_DestroyWindow(hidden);
+        return nullptr;
+    }
+    return std::unique_ptr<SharedContext>{new SharedContext{hidden, shared}};
+}
+
+Window::SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(hidden);
+}
+
+bool Window::SharedContext::MakeCurrent() {
+    return SDL_GL_MakeCurrent(hidden, context) == 0;
+}
+
+void Window::SharedContext::Release() {
+    SDL_GL_MakeCurrent(hidden, nullptr);
+    SDL_TLSCleanup(); // SDL keeps the current context of each thread, and would leak this one's.
+}
+
 } // namespace Desktop

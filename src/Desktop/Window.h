@@ -28,6 +28,30 @@ public:
     /// Puts what has been drawn on the screen.
     void Present();
 
+    /// A second context that shares the window's textures, for another thread. It has a hidden window of its own, as
+    /// some drivers let a window be current in one thread only.
+    class SharedContext {
+    public:
+        SharedContext(const SharedContext&) = delete;
+        SharedContext& operator=(const SharedContext&) = delete;
+        ~SharedContext();
+
+        /// In the calling thread. False if the driver refuses.
+        bool MakeCurrent();
+        /// Last in the thread that made it current.
+        void Release();
+
+    private:
+        friend class Window;
+        SharedContext(SDL_Window* hidden, void* context) : hidden(hidden), context(context) {}
+
+        SDL_Window* hidden;
+        void* context;
+    };
+
+    /// Null where the driver offers none. The window's own context stays current.
+    std::unique_ptr<SharedContext> ShareContext();
+
 private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

@@ -33,6 +33,19 @@ struct RecordingRenderer : Renderer {
             std::this_thread::sleep_for(writeTime);
     }
     void Drop(TextureId texture) override { unwritten.erase(texture); }
+    bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> /*levels*/) override {
+        if (refusalsBeforeLoaded < 0)
+            return false;
+        unwritten[texture] = 1;
+        refusals[texture] = refusalsBeforeLoaded;
+        return true;
+    }
+    bool IsLoaded(TextureId texture) override {
+        if (refusals.at(texture)-- > 0)
+            return false;
+        unwritten.at(texture) = 0;
+        return true;
+    }
     void Show(const DrawList& list) override {
         for (const DrawList::Batch& batch : list.Batches()) {
             const auto found = unwritten.find(batch.style.texture);
@@ -47,6 +60,8 @@ struct RecordingRenderer : Renderer {
     int frames = 0;
     int bandsInFrame = 0;
     std::chrono::microseconds writeTime{0};
+    int refusalsBeforeLoaded = -1; ///< With none, it has no thread to load pictures on.
+    std::map<TextureId, int> refusals;
 };
 
 class Pictures : public testing::Test {
@@ -126,6 +141,17 @@ TEST_F(Pictures, ALargeOneGoesToTheRendererInBandsOverSeveralFramesAndIsDrawnOnl
     EXPECT_GT(bands.size(), 3);
     EXPECT_LT(std::ranges::max(bands), 10); // Two milliseconds' worth, and one band after them.
     EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
+}
+
+TEST_F(Pictures, OneThatTheRendererLoadsOnAThreadOfItsOwnIsDrawnOnceItIsWhole) {
+    renderer->refusalsBeforeLoaded = 5;
+    Start({{"sprites/a.mips", PlainPicture(8)}});
+    const SpriteRenderer& picture = Show("a.mips");
+    Settle();
+
+    EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
+    EXPECT_EQ(renderer->uploads, 0) << "nothing is written in bands";
+    EXPECT_EQ(renderer->refusals.begin()->second, -1) << "asked until it was whole, and no more";
 }
 
 TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {

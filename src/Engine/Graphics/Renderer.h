@@ -19,6 +19,13 @@ public:
     virtual void Write(TextureId texture, int level, const Pixels& pixels, int firstRow, int rows) = 0;
     virtual void Drop(TextureId texture) = 0;
 
+    /// Starts making a texture from a picture's levels, the largest first, on a thread of the renderer's own, so that
+    /// frames go on meanwhile, and gives true. A renderer without such a thread gives false, and the picture is written
+    /// in bands instead.
+    virtual bool Load(TextureId /*texture*/, std::shared_ptr<const std::vector<Pixels>> /*levels*/) { return false; }
+    /// Whether a texture that `Load` has started is whole, so that it may be drawn.
+    virtual bool IsLoaded(TextureId /*texture*/) { return true; }
+
     /// Allocates a texture and writes all of its levels, the largest first.
     void Upload(TextureId texture, std::span<const Pixels> levels) {
         Allocate(texture, levels.front().size, levels.front().format, static_cast<int>(levels.size()));

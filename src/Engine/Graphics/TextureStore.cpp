@@ -5,6 +5,8 @@
 #include "Engine/Graphics/MipmapFile.h"
 #include "Engine/Graphics/Renderer.h"
 
+#include <thread>
+
 namespace Engine {
 
 namespace {
@@ -71,7 +73,8 @@ bool TextureStore::HasPending() const {
 
 bool TextureStore::IsPending(const Entry& entry) const {
     return entry.texture->file && IsWanted(entry) &&
-           (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Writing);
+           (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Loading ||
+            entry.state == State::Writing);
 }
 
 std::int64_t TextureStore::Bytes() const {
@@ -91,6 +94,7 @@ bool TextureStore::EndFrame() {
     if (rendering) {
         const auto deadline = std::chrono::steady_clock::now() + WritingInAFrame;
         DropUnwanted();
+        ReceiveLoaded();
         ReceiveDecoded();
         StartDecoding(IsDue);
         changed = UploadWritten();
@@ -127,15 +131,21 @@ void TextureStore::FinishWhere(Test test) {
             while (entry.state == State::Writing && !WriteBand(entry)) {
             }
         }
+        for (Entry& entry : entries) {
+            while (entry.state == State::Loading && test(*this, entry)) {
+                ReceiveLoaded();
+                std::this_thread::yield();
+            }
+        }
     }
 }
 
 TextureStore::Decoded TextureStore::Decode(const AssetFile& file) {
     MipmapFile::Picture picture = MipmapFile::Decode(file.Read());
-    Decoded decoded{{}, picture.opaque};
+    std::vector<Pixels> levels;
     for (MipmapFile::Level& level : picture.levels)
-        decoded.levels.push_back(ToPixels(std::move(level)));
-    return decoded;
+        levels.push_back(ToPixels(std::move(level)));
+    return {std::make_shared<const std::vector<Pixels>>(std::move(levels)), picture.opaque};
 }
 
 TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
@@ -164,13 +174,27 @@ void TextureStore::ReceiveDecoded() {
     }
 }
 
+void TextureStore::ReceiveLoaded() {
+    Renderer& renderer = Provided<Renderer>();
+    for (Entry& entry : entries) {
+        if (entry.state == State::Loading && renderer.IsLoaded(entry.texture->Id())) {
+            entry.arrived = {};
+            entry.state = State::Ready;
+        }
+    }
+}
+
 void TextureStore::Receive(Entry& entry) {
     try {
         entry.arrived = entry.decoding.get();
         entry.opaque = entry.arrived.opaque;
-        entry.state = State::Writing;
+        entry.bytes = 0;
+        for (const Pixels& level : *entry.arrived.levels)
+            entry.bytes += std::ssize(level.bytes);
         entry.writtenLevel = 0;
         entry.writtenRows = 0;
+        const bool loading = Provided<Renderer>().Load(entry.texture->Id(), entry.arrived.levels);
+        entry.state = loading ? State::Loading : State::Writing;
     } catch (const std::exception& error) {
         entry.state = State::Damaged;
         Log::Error("the picture {0} cannot be shown: {1}", entry.texture->file->path, error.what());
@@ -189,13 +213,9 @@ void TextureStore::WriteBands(std::chrono::steady_clock::time_point deadline) {
 
 bool TextureStore::WriteBand(Entry& entry) {
     Renderer& renderer = Provided<Renderer>();
-    const std::vector<Pixels>& levels = entry.arrived.levels;
-    if (entry.writtenLevel == 0 && entry.writtenRows == 0) {
+    const std::vector<Pixels>& levels = *entry.arrived.levels;
+    if (entry.writtenLevel == 0 && entry.writtenRows == 0)
         renderer.Allocate(entry.texture->Id(), levels.front().size, levels.front().format, std::ssize(levels));
-        entry.bytes = 0;
-        for (const Pixels& level : levels)
-            entry.bytes += std::ssize(level.bytes);
-    }
     const Pixels& level = levels[entry.writtenLevel];
     const int rows =
         std::min(level.size.y - entry.writtenRows, std::max(1, static_cast<int>(BandBytes / level.RowBytes())));
@@ -230,7 +250,8 @@ bool TextureStore::UploadWritten() {
 
 void TextureStore::DropUnwanted() {
     for (Entry& entry : entries) {
-        if (entry.state == State::Writing && !IsWanted(entry)) { // It would be written for nothing.
+        if ((entry.state == State::Writing || entry.state == State::Loading) && !IsWanted(entry)) {
+            // It would be written for nothing.
             Drop(entry);
             entry.arrived = {};
         }

@@ -9,9 +9,10 @@ namespace Engine {
 
 class Renderer;
 
-/// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and written to
-/// the renderer in bands, a few milliseconds' worth in each frame; the others are dropped, the longest unseen first,
-/// once they take more than a little room. A texture is ready once all of it has been written.
+/// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and handed to the
+/// renderer's loading thread, or, if it has none, written to it in bands, a few milliseconds' worth in each frame; the
+/// others are dropped, the longest unseen first, once they take more than a little room. A texture is ready once all of
+/// it has arrived.
 class TextureStore {
 public:
     TextureStore();
@@ -39,10 +40,10 @@ public:
     void FinishShown();
 
 private:
-    enum class State { Absent, Decoding, Writing, Ready, Damaged };
+    enum class State { Absent, Decoding, Loading, Writing, Ready, Damaged };
 
     struct Decoded {
-        std::vector<Pixels> levels;
+        std::shared_ptr<const std::vector<Pixels>> levels;
         bool opaque = false;
     };
 
@@ -74,6 +75,7 @@ private:
     /// Of those that are pending and pass the test, as many as may be decoded at once.
     void StartDecoding(Test due);
     void ReceiveDecoded();
+    void ReceiveLoaded();
     void Receive(Entry& entry);
     /// Until the deadline has passed, but always at least one band.
     void WriteBands(std::chrono::steady_clock::time_point deadline);
