@@ -152,8 +152,12 @@ private:
     void Run() {
         const bool current = context->MakeCurrent();
         started.set_value(current);
-        if (!current)
-            return;
+        if (current)
+            MakeUntilStopped();
+        context->Release();
+    }
+
+    void MakeUntilStopped() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (auto job = Next(); job; job = Next()) {
             const std::vector<Pixels>& levels = *job->second;
@@ -166,7 +170,6 @@ private:
             const std::scoped_lock lock{mutex};
             made.push_back({job->first, storage});
         }
-        context->Release();
     }
 
     using Job = std::pair<TextureId, std::shared_ptr<const std::vector<Pixels>>>;
