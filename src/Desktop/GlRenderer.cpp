@@ -20,6 +20,8 @@ using namespace Engine;
 namespace {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+/// Two took start-up from about 335 to 305 ms on a software driver; a third gained nothing.
+constexpr int LoaderThreads = 2;
 
 /// Left alone, the C library comes to keep whole pictures in its heaps, which then never shrink. Once that is
 /// forbidden it must be told to keep some spare room, or a software driver's scratch memory goes back to the system and
@@ -103,8 +105,9 @@ void TurnUpsideDown(Pixels& pixels) {
 
 } // namespace
 
-/// Makes textures in a context of its own, one at a time. On a software driver the storage of a picture of 2048 x 2048
-/// with its mipmaps takes 6 ms to make and filling it 2 more, which the frames need not wait for.
+/// Makes textures in a context of its own, one at a time, on a thread of its own. On a software driver the storage of a
+/// picture of 2048 x 2048 with its mipmaps takes 6 ms to make and filling it 2 more, which the frames need not wait
+/// for.
 class GlRenderer::Loader {
 public:
     struct Made {
@@ -196,7 +199,10 @@ private:
 
 GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target)) {
     TuneAllocator();
-    loader = Loader::Start(window->ShareContext());
+    for (int made = 0; made < LoaderThreads; ++made) {
+        if (auto loader = Loader::Start(window->ShareContext()))
+            loaders.push_back(std::move(loader));
+    }
     BindNewBuffer(GL_ARRAY_BUFFER);
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     DescribeAttribute(SpriteShader::Position, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
@@ -212,7 +218,7 @@ GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target
 }
 
 GlRenderer::~GlRenderer() {
-    loader.reset();
+    loaders.clear();
     for (const auto& [texture, storage] : textures)
         glDeleteTextures(1, &storage.name);
 }
@@ -240,16 +246,16 @@ void GlRenderer::Drop(TextureId texture) {
 }
 
 bool GlRenderer::Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) {
-    if (!loader)
+    if (loaders.empty())
         return false;
     Drop(texture);
     loading.insert(texture);
-    loader->Load(texture, std::move(levels));
+    loaders[nextLoader++ % loaders.size()]->Load(texture, std::move(levels));
     return true;
 }
 
 bool GlRenderer::IsLoaded(TextureId texture) {
-    if (loader) {
+    for (const auto& loader : loaders) {
         for (const Loader::Made& made : loader->TakeMade()) {
             if (loading.erase(made.texture) > 0)
                 textures[made.texture] = made.storage;

@@ -10,8 +10,8 @@ namespace Desktop {
 
 class Window;
 
-/// Plays draw lists with OpenGL ES 3. What it makes in GL goes with the window's context. Pictures are made on a thread
-/// of its own, in a context that shares the window's, where the driver offers one.
+/// Plays draw lists with OpenGL ES 3. What it makes in GL goes with the window's context. Pictures are made on threads
+/// of its own, in contexts that share the window's, where the driver offers them.
 class GlRenderer : public Engine::Renderer {
 public:
     explicit GlRenderer(std::shared_ptr<Window> target);
@@ -46,7 +46,8 @@ private:
     std::optional<SpriteShader> effectShader; ///< Built when first needed.
     const SpriteShader* shaderInUse = nullptr;
     std::unordered_map<Engine::TextureId, Storage> textures;
-    std::unique_ptr<Loader> loader;                ///< Null where the driver cannot share a context.
+    std::vector<std::unique_ptr<Loader>> loaders; ///< None where the driver cannot share a context.
+    std::size_t nextLoader = 0;
     std::unordered_set<Engine::TextureId> loading; ///< Given to the loader, and not yet taken from it.
     std::size_t indexedQuads = 0;
 };
