@@ -110,8 +110,12 @@ void TurnUpsideDown(Pixels& pixels) {
 /// for.
 class GlRenderer::Loader {
 public:
+    /// Which load of a texture a job is, as a texture that is dropped and loaded again has two under way.
+    using Ticket = std::uint64_t;
+
     struct Made {
         TextureId texture;
+        Ticket ticket;
         Storage storage;
     };
 
@@ -134,10 +138,10 @@ public:
         thread.join();
     }
 
-    void Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) {
+    void Load(TextureId texture, Ticket ticket, std::shared_ptr<const std::vector<Pixels>> levels) {
         {
             const std::scoped_lock lock{mutex};
-            queue.emplace_back(texture, std::move(levels));
+            queue.push_back({texture, ticket, std::move(levels)});
         }
         wake.notify_one();
     }
@@ -163,7 +167,7 @@ private:
     void MakeUntilStopped() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (auto job = Next(); job; job = Next()) {
-            const std::vector<Pixels>& levels = *job->second;
+            const std::vector<Pixels>& levels = *job->levels;
             const Pixels& full = levels.front();
             const Storage storage{Make(full.size, full.format, static_cast<int>(levels.size())), full.size, full.format,
                                   static_cast<int>(levels.size())};
@@ -171,11 +175,15 @@ private:
                 WriteRows(static_cast<int>(level), levels[level], 0, levels[level].size.y);
             glFinish(); // Then the other context sees all of it, once it binds the texture.
             const std::scoped_lock lock{mutex};
-            made.push_back({job->first, storage});
+            made.push_back({job->texture, job->ticket, storage});
         }
     }
 
-    using Job = std::pair<TextureId, std::shared_ptr<const std::vector<Pixels>>>;
+    struct Job {
+        TextureId texture;
+        Ticket ticket;
+        std::shared_ptr<const std::vector<Pixels>> levels;
+    };
 
     std::optional<Job> Next() {
         std::unique_lock lock{mutex};
@@ -249,18 +257,22 @@ bool GlRenderer::Load(TextureId texture, std::shared_ptr<const std::vector<Pixel
     if (loaders.empty())
         return false;
     Drop(texture);
-    loading.insert(texture);
-    loaders[nextLoader++ % loaders.size()]->Load(texture, std::move(levels));
+    const Loader::Ticket ticket = ++lastTicket;
+    loading[texture] = ticket;
+    loaders[ticket % loaders.size()]->Load(texture, ticket, std::move(levels));
     return true;
 }
 
 bool GlRenderer::IsLoaded(TextureId texture) {
     for (const auto& loader : loaders) {
         for (const Loader::Made& made : loader->TakeMade()) {
-            if (loading.erase(made.texture) > 0)
+            const auto waiting = loading.find(made.texture);
+            if (waiting != loading.end() && waiting->second == made.ticket) {
+                loading.erase(waiting);
                 textures[made.texture] = made.storage;
-            else // Dropped meanwhile.
+            } else { // Dropped meanwhile.
                 glDeleteTextures(1, &made.storage.name);
+            }
         }
     }
     return !loading.contains(texture);

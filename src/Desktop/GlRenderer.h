@@ -3,8 +3,8 @@
 #include "Desktop/SpriteShader.h"
 #include "Engine/Graphics/Renderer.h"
 
+#include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace Desktop {
 
@@ -47,8 +47,9 @@ private:
     const SpriteShader* shaderInUse = nullptr;
     std::unordered_map<Engine::TextureId, Storage> textures;
     std::vector<std::unique_ptr<Loader>> loaders; ///< None where the driver cannot share a context.
-    std::size_t nextLoader = 0;
-    std::unordered_set<Engine::TextureId> loading; ///< Given to the loader, and not yet taken from it.
+    std::uint64_t lastTicket = 0;
+    /// Given to a loader and not yet taken from it, with the ticket of the load that counts.
+    std::unordered_map<Engine::TextureId, std::uint64_t> loading;
     std::size_t indexedQuads = 0;
 };
 
