@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numeric>
 #include <thread>
 
 namespace Tests {
@@ -32,7 +33,10 @@ struct RecordingRenderer : Renderer {
         if (writeTime.count() > 0)
             std::this_thread::sleep_for(writeTime);
     }
-    void Drop(TextureId texture) override { unwritten.erase(texture); }
+    void Drop(TextureId texture) override {
+        unwritten.erase(texture);
+        ++dropsInFrame;
+    }
     bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> /*levels*/) override {
         if (refusalsBeforeLoaded < 0)
             return false;
@@ -59,6 +63,7 @@ struct RecordingRenderer : Renderer {
     int uploads = 0;
     int frames = 0;
     int bandsInFrame = 0;
+    int dropsInFrame = 0;
     std::chrono::microseconds writeTime{0};
     int refusalsBeforeLoaded = -1; ///< With none, it has no thread to load pictures on.
     std::map<TextureId, int> refusals;
@@ -123,6 +128,33 @@ TEST_F(Pictures, MemoryStaysFlatWhileTheSpritesAreKeptAndWhatWasDroppedComesBack
         EXPECT_EQ(ReadMemoryCounter("Texture Memory"), 2 * one);
         EXPECT_EQ(renderer->unwritten.size(), 3);
     }
+}
+
+TEST_F(Pictures, LargeOnesThatAreNoLongerShownAreGivenBackOneInAFrame) {
+    const std::string large = PlainPicture(2048);
+    Start({{"sprites/0.mips", large},
+           {"sprites/1.mips", large},
+           {"sprites/2.mips", large},
+           {"sprites/3.mips", large},
+           {"sprites/small.mips", PlainPicture(8)}});
+    std::vector<SpriteRenderer*> pictures;
+    for (const char* address : {"0.mips", "1.mips", "2.mips", "3.mips"})
+        pictures.push_back(&Show(address));
+    Settle();
+    const std::int64_t four = ReadMemoryCounter("Texture Memory").value();
+
+    for (SpriteRenderer* picture : pictures)
+        picture->SetSprite(Catalogue::Current().Get<Sprite>("small.mips"));
+    std::vector<int> drops;
+    for (int frame = 0; frame < 10; ++frame) {
+        renderer->dropsInFrame = 0;
+        app->Step();
+        drops.push_back(renderer->dropsInFrame);
+    }
+
+    EXPECT_THAT(drops, testing::Each(testing::Le(1)));
+    EXPECT_EQ(std::accumulate(drops.begin(), drops.end(), 0), 3) << "room is kept for one, in case it is shown again";
+    EXPECT_LT(ReadMemoryCounter("Texture Memory").value(), four / 2);
 }
 
 TEST_F(Pictures, ALargeOneGoesToTheRendererInBandsOverSeveralFramesAndIsDrawnOnlyWhole) {

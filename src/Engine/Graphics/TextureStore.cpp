@@ -18,6 +18,10 @@ constexpr int DecodersAtOnce = 6; // Each may hold over 20 MiB.
 /// software GL a band of 2048 x 32 pixels takes a fraction of a millisecond.
 constexpr auto WritingInAFrame = std::chrono::microseconds{2000};
 constexpr std::size_t BandBytes = 256 << 10;
+/// What a frame may give back: one picture of 2048 x 2048 with its mipmaps, or a few small ones. A software driver
+/// frees a picture's memory as it is deleted or next drawn, a millisecond or more for each such picture, and giving
+/// back the dozen of an episode at once made the first frame of a load twenty times as long as a panning frame.
+constexpr std::int64_t DroppingInAFrame = 24 * Mebibyte;
 
 Pixels ToPixels(MipmapFile::Level level) {
     Pixels pixels;
@@ -256,6 +260,15 @@ void TextureStore::DropUnwanted() {
             entry.arrived = {};
         }
     }
+    // What does not fit in this frame's share waits for the next, but a frame always gives back one.
+    std::int64_t dropping = DroppingInAFrame;
+    const auto dropWithinShare = [&](Entry& entry) {
+        if (entry.bytes > dropping && dropping < DroppingInAFrame)
+            return false;
+        dropping -= entry.bytes;
+        Drop(entry);
+        return true;
+    };
     while (true) {
         Entry* oldest = nullptr;
         std::int64_t bytes = 0;
@@ -263,16 +276,16 @@ void TextureStore::DropUnwanted() {
             if (entry.state != State::Ready || IsWanted(entry))
                 continue;
             if (entry.texture.use_count() == 1) { // Nobody is left who could ask for it again.
-                Drop(entry);
+                if (!dropWithinShare(entry))
+                    return;
                 continue;
             }
             bytes += entry.bytes;
             if (!oldest || entry.lastShown < oldest->lastShown)
                 oldest = &entry;
         }
-        if (!oldest || bytes <= RoomForUnwanted)
+        if (!oldest || bytes <= RoomForUnwanted || !dropWithinShare(*oldest))
             return;
-        Drop(*oldest);
     }
 }
 

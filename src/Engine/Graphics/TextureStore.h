@@ -11,8 +11,8 @@ class Renderer;
 
 /// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and handed to the
 /// renderer's loading thread, or, if it has none, written to it in bands, a few milliseconds' worth in each frame; the
-/// others are dropped, the longest unseen first, once they take more than a little room. A texture is ready once all of
-/// it has arrived.
+/// others are dropped, the longest unseen first, once they take more than a little room, and a large one at most in
+/// each frame. A texture is ready once all of it has arrived.
 class TextureStore {
 public:
     TextureStore();
