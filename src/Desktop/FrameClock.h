@@ -14,7 +14,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point lastFrame = Clock::now();
-    Clock::time_point due = lastFrame;
+    Clock::time_point due; ///< Long past, so that the first frame comes at once.
 };
 
 } // namespace Desktop
