@@ -66,8 +66,7 @@ void PanAndZoom::Describe(Schema<PanAndZoom>& schema) {
         .Field("paddingMinY", &PanAndZoom::paddingMinY)
         .Field("hudTop", &PanAndZoom::hudTop)
         .Field("hudBottom", &PanAndZoom::hudBottom)
-        .Field("hudLeft", &PanAndZoom::hudLeft)
-        .Field("hudRight", &PanAndZoom::hudRight);
+        .Field("hudLeft", &PanAndZoom::hudLeft);
 }
 
 PanAndZoom::Gestures& PanAndZoom::Events() {
@@ -211,8 +210,6 @@ Insets PanAndZoom::HudReach() const {
         reach.low.x = std::max(reach.low.x, part->ScreenRect().max.x);
     for (const auto& part : hudBottom)
         reach.low.y = std::max(reach.low.y, part->ScreenRect().max.y);
-    for (const auto& part : hudRight)
-        reach.high.x = std::max(reach.high.x, screen.x - part->ScreenRect().min.x);
     for (const auto& part : hudTop)
         reach.high.y = std::max(reach.high.y, screen.y - part->ScreenRect().min.y);
     return reach;

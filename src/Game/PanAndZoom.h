@@ -80,12 +80,11 @@ private:
     float boundMinY = -150;
     float boundMaxY = 150;
     float paddingMinY = 0; ///< The view may reach below `boundMinY` by half this many pixels.
-    /// The HUD along each side of the screen. The view may reach beyond the bounds by as far as these reach in, so that
-    /// the world's edge comes out from under them.
+    /// The HUD along the top, bottom and left of the screen; the game has none along the right. The view may reach
+    /// beyond the bounds by as far as these reach in, so that the world's edge comes out from under them.
     std::vector<Engine::Handle<Engine::RectTransform>> hudTop;
     std::vector<Engine::Handle<Engine::RectTransform>> hudBottom;
     std::vector<Engine::Handle<Engine::RectTransform>> hudLeft;
-    std::vector<Engine::Handle<Engine::RectTransform>> hudRight;
 
     Engine::Vec2 touch0StartPosition{0};
     Engine::Vec2 touch0LastPosition{0};

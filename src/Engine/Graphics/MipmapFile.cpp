@@ -16,6 +16,7 @@ namespace Engine::MipmapFile {
 namespace {
 
 constexpr std::string_view Signature = "MIPS";
+constexpr std::size_t HeaderBytes = 16;
 constexpr std::size_t Channels = 4;
 constexpr std::size_t AlphaChannel = 3;
 constexpr int LongestSide = 8192;
@@ -71,8 +72,7 @@ void Premultiply(Level& level) {
     }
 }
 
-} // namespace
-
+/// The next level of a premultiplied or opaque picture: each pixel the rounded mean of four.
 Level Halved(const Level& level) {
     Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
     half.rgba = Room(LevelBytes(half.width, half.height));
@@ -88,6 +88,19 @@ Level Halved(const Level& level) {
     }
     return half;
 }
+
+/// The size that a file states in its first bytes.
+std::pair<int, int> Measure(std::string_view start) {
+    if (start.size() < HeaderBytes || !start.starts_with(Signature))
+        Damaged("it has no signature");
+    const std::uint32_t width = NumberAt(start, 4);
+    const std::uint32_t height = NumberAt(start, 8);
+    if (width < 1 || height < 1 || width > LongestSide || height > LongestSide)
+        Damaged("its size is out of range");
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+} // namespace
 
 std::string Encode(Level full) {
     if (full.width < 1 || full.height < 1 || full.rgba.size() != LevelBytes(full.width, full.height))
@@ -117,16 +130,6 @@ std::string Encode(Level full) {
     for (const std::string& block : blocks)
         file += block;
     return file;
-}
-
-std::pair<int, int> Measure(std::string_view start) {
-    if (start.size() < HeaderBytes || !start.starts_with(Signature))
-        Damaged("it has no signature");
-    const std::uint32_t width = NumberAt(start, 4);
-    const std::uint32_t height = NumberAt(start, 8);
-    if (width < 1 || height < 1 || width > LongestSide || height > LongestSide)
-        Damaged("its size is out of range");
-    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::pair<int, int> MeasureFile(const std::string& path) {

@@ -28,14 +28,7 @@ struct Picture {
 std::string Encode(Level full);
 /// A damaged or foreign file throws.
 Picture Decode(std::string_view file);
-/// The size that a file states in its first bytes, which need be no more than `HeaderBytes`.
-std::pair<int, int> Measure(std::string_view start);
-/// Of a file at that path. Any other file throws.
+/// The size that the file at that path states in its first bytes. Any other file throws.
 std::pair<int, int> MeasureFile(const std::string& path);
-
-constexpr std::size_t HeaderBytes = 16;
-
-/// The next level of a premultiplied or opaque picture: each pixel the rounded mean of four.
-Level Halved(const Level& level);
 
 } // namespace Engine::MipmapFile
