@@ -14,6 +14,7 @@ namespace Ui {
 inline const std::string Title = "Hud/Level/Progress/Heading/Title";
 inline const std::string Total = "Hud/Level/Progress/Heading/Total";
 inline const std::string KindList = "Hud/Level/Progress/Column/List";
+inline const std::string MoreKinds = "Hud/Level/Progress/Column/More";
 inline const std::string HomeButton = "Hud/Level/TopMenu/Home";
 inline const std::string SettingsButton = "Hud/Level/TopMenu/Settings";
 inline const std::string Magnifier = "Hud/Level/PowerUps/Magnifier";
