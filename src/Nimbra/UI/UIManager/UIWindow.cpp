@@ -1,6 +1,7 @@
 #include "Nimbra/UI/UIManager/UIWindow.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/Display.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -49,6 +50,9 @@ void UIWindow::OpenWindow(const IWindowParams* windowParams) {
     UIManager::OnWindowOpened(windowType);
     if (windowBehaviour)
         windowBehaviour->OnOpenWindow(windowParams);
+    // A screen is whole in its first frame, also where its pictures, such as the dressing room's, are not kept for
+    // the whole run.
+    Display::Current().WaitInNextFrame();
 }
 
 void UIWindow::OnClosing() {
