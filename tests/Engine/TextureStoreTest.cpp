@@ -186,15 +186,20 @@ TEST_F(Pictures, OneThatTheRendererLoadsOnAThreadOfItsOwnIsDrawnOnceItIsWhole) {
     EXPECT_EQ(renderer->refusals.begin()->second, -1) << "asked until it was whole, and no more";
 }
 
-TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
-    Start({{"pages/page.mips", PlainPicture(64)}, {"atlases/Dresses.json", R"({
+/// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share.
+std::map<std::string, std::string> TwoDresses() {
+    return {{"pages/page.mips", PlainPicture(64)}, {"atlases/Dresses.json", R"({
         "pages": [{"file": "page.mips", "width": 64, "height": 64}, {"file": "page.mips", "width": 64, "height": 64},
                   {"file": "page.mips", "width": 64, "height": 64}],
         "sprites": {
             "0": {"page": 1, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 1,
                   "preview": {"page": 0, "rect": [0, 0, 16, 16]}},
             "1": {"page": 2, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 1,
-                  "preview": {"page": 0, "rect": [16, 0, 16, 16]}}}})"}});
+                  "preview": {"page": 0, "rect": [16, 0, 16, 16]}}}})"}};
+}
+
+TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
+    Start(TwoDresses());
     const std::array dresses{Catalogue::Current().Get<Sprite>("Dresses:0"),
                              Catalogue::Current().Get<Sprite>("Dresses:1")};
     const Sprite* dress = dresses[0].get();
@@ -216,6 +221,18 @@ TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
 
     Settle();
     EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
+}
+
+TEST_F(Pictures, AFrameThatWaitsForWhatItShowsMakesALargeOneWholeAndNotItsPreview) {
+    Start(TwoDresses());
+    const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+    const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+        list.AddSprite(*dress, {}, {Vec2{0}, Vec2{64}});
+    });
+    Display::Current().WaitInNextFrame();
+    app->Step();
+    EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
+    EXPECT_EQ(renderer->uploads, 1);
 }
 
 TEST_F(Pictures, ADamagedFileIsOneErrorAndTheRestIsShown) {

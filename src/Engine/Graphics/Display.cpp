@@ -61,10 +61,13 @@ void Display::SetVisible(bool value) {
 void Display::DrawFrame() {
     if (!visible)
         return;
+    const bool waiting = std::exchange(waitInNextFrame, false);
+    list.SetWaiting(waiting);
     BuildList();
-    if (std::exchange(waitInNextFrame, false)) {
+    if (waiting) {
         textures.FinishShown();
         BuildList();
+        list.SetWaiting(false);
     }
     Renderer* renderer = FindRenderer();
     if (renderer && (std::exchange(invalid, false) || !list.LooksLike(previous))) {

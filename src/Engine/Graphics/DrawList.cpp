@@ -143,8 +143,11 @@ const Sprite::Region* DrawList::ChooseRegion(const Sprite& sprite, const Quad& q
     const Sprite::Region& preview = sprite.Preview();
     if (!preview.texture)
         return textures->Use(*full.texture) ? &full : nullptr;
-    if (!IsDrawnSmall(sprite, quad) && textures->Use(*full.texture, FramesBeforeFullPicture))
+    const bool small = IsDrawnSmall(sprite, quad);
+    if (!small && textures->Use(*full.texture, FramesBeforeFullPicture))
         return &full;
+    if (!small && waiting)
+        return nullptr;
     if (textures->Use(*preview.texture))
         return &preview;
     // A picture that is shrinking must not blink while its preview is on the way.

@@ -97,6 +97,8 @@ public:
     /// Null for screen points.
     void SetView(const Camera* camera);
     void EndClipsAndMask();
+    /// In a frame that waits for the pictures that it shows, a large one is asked for whole, and not its preview too.
+    void SetWaiting(bool value) { waiting = value; }
 
     // The renderer's part.
     Size ScreenSize() const { return screenSize; }
@@ -124,6 +126,7 @@ private:
     std::vector<Rect> clips{Rect{}}; ///< The first is the screen.
     std::optional<Mask> mask;
     bool maskHidesAll = false;
+    bool waiting = false;
 };
 
 } // namespace Engine
