@@ -37,11 +37,13 @@ struct FrameRecorder : Renderer {
     }
     Pixels Capture(const DrawList&) override { return Pixels{Screen::GetSize()}; }
 
-    /// How many textures that the latest frame draws the first frame of its screen lacked.
+    /// How many textures that the latest frame draws the first frame of its screen lacked, since it last came up.
     std::ptrdiff_t MissingInTheFirstFrame() const {
-        const Frame& settled = frames.back();
-        const Frame& first = *std::ranges::find(frames, settled.screen, &Frame::screen);
-        return std::ranges::count_if(settled.textures, [&](TextureId id) { return !first.textures.contains(id); });
+        auto first = std::prev(frames.end());
+        while (first != frames.begin() && std::prev(first)->screen == first->screen)
+            --first;
+        return std::ranges::count_if(frames.back().textures,
+                                     [&](TextureId id) { return !first->textures.contains(id); });
     }
 
     std::vector<Frame> frames;
@@ -55,16 +57,26 @@ TEST(Screens, AScreenWhosePicturesAreNotKeptIsWholeInItsFirstFrame) {
         ASSERT_TRUE(player.WaitUntil([] { return !Display::Current().HasPendingPictures(); }));
         player.Idle(1);
     };
-    settle();
-
-    // The chapters' banners and the dressing room's pictures are made only once they are shown.
-    for (const std::string& button : {Ui::HomeButton, Ui::Home + "/Bar/DressUp"}) {
+    const auto bringUp = [&](const std::string& button) {
         SCOPED_TRACE(button);
         player.Push(button);
         settle();
         ASSERT_NE(recorder->frames.back().screen, WindowType::None);
         EXPECT_EQ(recorder->MissingInTheFirstFrame(), 0);
+    };
+    settle();
+
+    // The chapters' banners and the dressing room's pictures are made only once they are shown.
+    bringUp(Ui::HomeButton);
+    bringUp(Ui::Home + "/Bar/DressUp");
+    // The lists leave more pictures unseen than are kept, and the banners, unseen the longest, are given back.
+    const std::string room = "Windows/DressingGameWindow/Controls/";
+    for (const std::string list : {"Background", "Dress"}) {
+        player.Push(room + "MainMenu/" + (list == "Dress" ? "Dresses" : "Places"));
+        settle();
+        player.Push(room + list + "Menu/Close");
     }
+    bringUp(room + "Home");
 }
 
 } // namespace
