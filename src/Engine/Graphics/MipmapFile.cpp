@@ -1,6 +1,8 @@
 #include "Engine/Graphics/MipmapFile.h"
 
-#include <lz4.h>
+#include <fmt/core.h>
+#define LZ4F_STATIC_LINKING_ONLY // For the error codes.
+#include <lz4frame.h>
 #include <lz4hc.h>
 #include <sys/mman.h>
 
@@ -17,10 +19,15 @@ namespace {
 
 constexpr std::string_view Signature = "MIPS";
 constexpr std::size_t HeaderBytes = 16;
+constexpr std::size_t VersionAt = 14; // Files of the first form have a zero there.
+constexpr int Version = 1;
 constexpr std::size_t Channels = 4;
 constexpr std::size_t AlphaChannel = 3;
 constexpr int LongestSide = 8192;
 constexpr int Compression = LZ4HC_CLEVEL_DEFAULT; // The highest levels take several times as long for a few percent.
+// A level decodes straight into its room but for its last block, which goes through the reader's own buffer, while
+// smaller blocks compress worse.
+constexpr LZ4F_blockSizeID_t BlockSize = LZ4F_max1MB;
 
 void PutNumber(std::string& file, std::uint32_t number) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -34,8 +41,8 @@ std::uint32_t NumberAt(std::string_view file, std::size_t offset) {
     return number;
 }
 
-[[noreturn]] void Damaged(const char* what) {
-    throw std::runtime_error(std::string{"not a baked picture: "} + what);
+[[noreturn]] void Damaged(std::string_view what) {
+    throw std::runtime_error(fmt::format("it is damaged: {0}", what));
 }
 
 std::size_t LevelBytes(int width, int height) {
@@ -89,16 +96,146 @@ Level Halved(const Level& level) {
     return half;
 }
 
-/// The size that a file states in its first bytes.
-std::pair<int, int> Measure(std::string_view start) {
+/// The fields of a file's first bytes, checked each against its range.
+struct Header {
+    int width = 0;
+    int height = 0;
+    std::size_t levels = 0;
+    bool opaque = false;
+};
+
+Header ReadHeader(std::string_view start) {
     if (start.size() < HeaderBytes || !start.starts_with(Signature))
-        Damaged("it has no signature");
+        throw std::runtime_error("it is not a baked picture");
+    if (const int version = static_cast<std::uint8_t>(start[VersionAt]); version != Version)
+        throw std::runtime_error(fmt::format("it is baked in {0} form ({1}, where the game reads {2}): bake it again",
+                                             version < Version ? "an older" : "a newer", version, Version));
     const std::uint32_t width = NumberAt(start, 4);
     const std::uint32_t height = NumberAt(start, 8);
     if (width < 1 || height < 1 || width > LongestSide || height > LongestSide)
         Damaged("its size is out of range");
-    return {static_cast<int>(width), static_cast<int>(height)};
+    const std::size_t levels = static_cast<std::uint8_t>(start[12]);
+    if (levels < 1 || levels > MipLevels)
+        Damaged("its number of levels is out of range");
+    return {static_cast<int>(width), static_cast<int>(height), levels, start[13] != 0};
 }
+
+struct FreeCompression {
+    void operator()(LZ4F_cctx* context) const { LZ4F_freeCompressionContext(context); }
+};
+
+struct FreeDecompression {
+    void operator()(LZ4F_dctx* context) const { LZ4F_freeDecompressionContext(context); }
+};
+
+std::size_t Checked(std::size_t result) {
+    if (LZ4F_isError(result))
+        throw std::runtime_error(std::string{"LZ4 cannot compress a picture: "} + LZ4F_getErrorName(result));
+    return result;
+}
+
+/// Writes one frame of LZ4, in which each piece given to `Add` ends a block of its own.
+class FrameWriter {
+public:
+    FrameWriter(std::string& file, std::size_t contentBytes) : file(file) {
+        LZ4F_cctx* made = nullptr;
+        Checked(LZ4F_createCompressionContext(&made, LZ4F_VERSION));
+        context.reset(made);
+        preferences.frameInfo.blockSizeID = BlockSize;
+        preferences.frameInfo.blockMode = LZ4F_blockIndependent;
+        // Checking the compressed blocks costs next to nothing; a checksum of the content would read every pixel again.
+        preferences.frameInfo.blockChecksumFlag = LZ4F_blockChecksumEnabled;
+        preferences.frameInfo.contentSize = contentBytes;
+        preferences.compressionLevel = Compression;
+        preferences.autoFlush = 1;
+        Write([&](char* room, std::size_t size) { return LZ4F_compressBegin(context.get(), room, size, &preferences); },
+              LZ4F_HEADER_SIZE_MAX);
+    }
+
+    void Add(const void* bytes, std::size_t size) {
+        Write(
+            [&](char* room, std::size_t roomSize) {
+                return LZ4F_compressUpdate(context.get(), room, roomSize, bytes, size, nullptr);
+            },
+            LZ4F_compressBound(size, &preferences));
+    }
+
+    void End() {
+        Write([&](char* room, std::size_t size) { return LZ4F_compressEnd(context.get(), room, size, nullptr); },
+              LZ4F_compressBound(0, &preferences));
+    }
+
+private:
+    template <class Step>
+    void Write(const Step& step, std::size_t bound) {
+        const std::size_t start = file.size();
+        file.resize(start + bound);
+        file.resize(start + Checked(step(file.data() + start, bound)));
+    }
+
+    std::string& file;
+    std::unique_ptr<LZ4F_cctx, FreeCompression> context;
+    LZ4F_preferences_t preferences{};
+};
+
+const char* Describe(LZ4F_errorCodes error) {
+    switch (error) {
+    case LZ4F_ERROR_blockChecksum_invalid:
+    case LZ4F_ERROR_headerChecksum_invalid: return "its contents fail their check";
+    case LZ4F_ERROR_frameSize_wrong: return "its levels do not fill its frame";
+    default: return "its compressed data is broken";
+    }
+}
+
+/// Reads one frame of LZ4 into the rooms given to `Fill`, checking each block and, at its end, its size.
+class FrameReader {
+public:
+    explicit FrameReader(std::string_view frame) : rest(frame) {
+        LZ4F_dctx* made = nullptr;
+        if (LZ4F_isError(LZ4F_createDecompressionContext(&made, LZ4F_VERSION)))
+            throw std::bad_alloc();
+        context.reset(made);
+    }
+
+    void Fill(std::uint8_t* room, std::size_t size) {
+        while (size > 0) {
+            if (ended)
+                Damaged("its levels end early");
+            const std::size_t made = Step(room, size);
+            room += made;
+            size -= made;
+        }
+    }
+
+    /// Reads the end of the frame, which must come right after the levels.
+    void Finish() {
+        while (!ended) {
+            std::uint8_t beyond = 0;
+            if (Step(&beyond, 1) > 0)
+                Damaged("it holds more than its levels");
+        }
+        if (!rest.empty())
+            Damaged("it goes on after its end");
+    }
+
+private:
+    /// Decompresses what it can into the room, and returns how much it made.
+    std::size_t Step(std::uint8_t* room, std::size_t size) {
+        if (rest.empty())
+            throw std::runtime_error("it is cut short");
+        std::size_t read = rest.size();
+        const std::size_t wanted = LZ4F_decompress(context.get(), room, &size, rest.data(), &read, nullptr);
+        if (LZ4F_isError(wanted))
+            Damaged(Describe(LZ4F_getErrorCode(wanted)));
+        rest.remove_prefix(read);
+        ended = wanted == 0;
+        return size;
+    }
+
+    std::string_view rest;
+    std::unique_ptr<LZ4F_dctx, FreeDecompression> context;
+    bool ended = false;
+};
 
 } // namespace
 
@@ -118,17 +255,18 @@ std::string Encode(Level full) {
     PutNumber(file, levels.front().height);
     file.push_back(static_cast<char>(levels.size()));
     file.push_back(static_cast<char>(opaque));
-    file.append(2, '\0');
-    std::vector<std::string> blocks;
-    for (const Level& level : levels) {
-        const auto source = reinterpret_cast<const char*>(level.rgba.data());
-        const auto size = static_cast<int>(level.rgba.size());
-        std::string& block = blocks.emplace_back(LZ4_compressBound(size), '\0');
-        block.resize(LZ4_compress_HC(source, block.data(), size, static_cast<int>(block.size()), Compression));
-        PutNumber(file, block.size());
-    }
-    for (const std::string& block : blocks)
-        file += block;
+    file.push_back(static_cast<char>(Version));
+    file.push_back('\0');
+    // The frame starts with a copy of the header, so that its check covers the header too.
+    std::size_t contentBytes = HeaderBytes;
+    for (const Level& level : levels)
+        contentBytes += level.rgba.size();
+    const std::string header = file;
+    FrameWriter frame{file, contentBytes};
+    frame.Add(header.data(), header.size());
+    for (const Level& level : levels)
+        frame.Add(level.rgba.data(), level.rgba.size());
+    frame.End();
     return file;
 }
 
@@ -136,30 +274,28 @@ std::pair<int, int> MeasureFile(const std::string& path) {
     std::array<char, HeaderBytes> start{};
     std::ifstream file{path, std::ios::binary};
     file.read(start.data(), start.size());
-    return Measure({start.data(), static_cast<std::size_t>(file.gcount())});
+    const Header header = ReadHeader({start.data(), static_cast<std::size_t>(file.gcount())});
+    return {header.width, header.height};
 }
 
 Picture Decode(std::string_view file) {
-    auto [width, height] = Measure(file);
-    const std::size_t count = static_cast<std::uint8_t>(file[12]);
-    if (count < 1 || count > MipLevels || file.size() < HeaderBytes + 4 * count)
-        Damaged("its levels are out of range");
+    const Header header = ReadHeader(file);
+    FrameReader frame{file.substr(HeaderBytes)};
+    std::array<std::uint8_t, HeaderBytes> copy{};
+    frame.Fill(copy.data(), copy.size());
+    if (std::memcmp(copy.data(), file.data(), HeaderBytes) != 0)
+        Damaged("its header differs from the copy in its contents");
     Picture picture;
-    picture.opaque = file[13] != 0;
-    std::size_t offset = HeaderBytes + 4 * count;
-    for (std::size_t index = 0; index < count; ++index) {
-        const std::size_t compressed = NumberAt(file, HeaderBytes + 4 * index);
-        if (compressed > file.size() - offset)
-            Damaged("it is cut short");
+    picture.opaque = header.opaque;
+    int width = header.width;
+    int height = header.height;
+    for (std::size_t index = 0; index < header.levels; ++index) {
         Level& level = picture.levels.emplace_back(Level{width, height, Room(LevelBytes(width, height))});
-        const int made = LZ4_decompress_safe(file.data() + offset, reinterpret_cast<char*>(level.rgba.data()),
-                                             static_cast<int>(compressed), static_cast<int>(level.rgba.size()));
-        if (made != static_cast<int>(level.rgba.size()))
-            Damaged("a level is damaged");
-        offset += compressed;
+        frame.Fill(level.rgba.data(), level.rgba.size());
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
     }
+    frame.Finish();
     return picture;
 }
 

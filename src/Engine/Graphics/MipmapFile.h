@@ -7,6 +7,7 @@
 
 /// How the baker stores a picture for the game: every mipmap level, made beforehand from premultiplied pixels, each
 /// as raw RGBA under LZ4, so that reading one takes a fraction of decoding a PNG and nothing is left to do at run time.
+/// The compressed data and the header are checked as they are read, so damage never shows as other pixels.
 /// The baker and the game share this file, and nothing else of each other.
 namespace Engine::MipmapFile {
 
@@ -26,9 +27,9 @@ struct Picture {
 
 /// From straight RGBA: premultiplies it, adds its smaller levels and compresses them.
 std::string Encode(Level full);
-/// A damaged or foreign file throws.
+/// A damaged, cut-short, foreign or outdated file throws a `std::runtime_error` that says which.
 Picture Decode(std::string_view file);
-/// The size that the file at that path states in its first bytes. Any other file throws.
+/// The size that the file at that path states in its first bytes. A foreign or outdated file throws.
 std::pair<int, int> MeasureFile(const std::string& path);
 
 } // namespace Engine::MipmapFile
