@@ -1,9 +1,14 @@
 #include "App/ContentCheck.h"
 
 #include "Engine/Application.h"
+#include "Engine/Assets/Catalogue.h"
+#include "Engine/Graphics/MipmapFile.h"
 #include "Game/ContentCheck.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace App {
 
@@ -31,12 +36,44 @@ private:
     std::string path = fs::temp_directory_path() / "tuckaway-check-XXXXXX";
 };
 
+/// Reads every baked picture as the game would before showing it, which the game's own check never does.
+std::vector<std::string> FindPictureFaults() {
+    const Engine::Catalogue& catalogue = Engine::Catalogue::Current();
+    std::vector<const Engine::AssetFile*> pictures;
+    for (const std::string& address : catalogue.Addresses("")) {
+        if (address.ends_with(".mips"))
+            pictures.push_back(&catalogue.File("", address));
+    }
+    std::vector<std::string> faults(pictures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto read = [&] {
+        for (std::size_t index = next++; index < pictures.size(); index = next++) {
+            try {
+                Engine::MipmapFile::Decode(pictures[index]->Read());
+            } catch (const std::exception& error) {
+                faults[index] = pictures[index]->path + ": " + error.what();
+            }
+        }
+    };
+    {
+        // Each reader holds a whole picture with its levels, so a few of them are enough to keep the disk busy.
+        constexpr unsigned MostReaders = 8;
+        std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1U, MostReaders));
+        for (std::jthread& reader : readers)
+            reader = std::jthread{read};
+    }
+    std::erase(faults, std::string{});
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> FindContentFaults(const fs::path& contentFolder) {
     const ScratchFolder data;
     const Engine::Application application{{.dataFolder = data.Path(), .contentFolder = contentFolder}};
-    return Game::ContentCheck::Run();
+    std::vector<std::string> faults = Game::ContentCheck::Run();
+    std::ranges::move(FindPictureFaults(), std::back_inserter(faults));
+    return faults;
 }
 
 } // namespace App
