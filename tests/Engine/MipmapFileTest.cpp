@@ -25,7 +25,7 @@ TEST(MipmapFile, GivesBackEveryLevelAsItWasStored) {
     EXPECT_EQ(picture.levels[0].width, 16);
     EXPECT_EQ(picture.levels[3].height, 2);
     // Premultiplied: half-transparent green keeps half its strength.
-    const std::size_t bottomLeft = (12 * 16 + 2) * 4;
+    const std::size_t bottomLeft = std::size_t{12 * 16 + 2} * 4;
     EXPECT_EQ(std::vector<std::uint8_t>(picture.levels[0].rgba.begin() + bottomLeft,
                                         picture.levels[0].rgba.begin() + bottomLeft + 4),
               (std::vector<std::uint8_t>{0, 45, 0, 128}));
