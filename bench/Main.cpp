@@ -3,6 +3,7 @@
 // --quick only shows that every measurement still runs. The figures are meant for docs/performance.md.
 
 #include "AllocationCounter.h"
+#include "App/Allocator.h"
 #include "BareLoop.h"
 #include "ChildProcess.h"
 #include "EmptyWindow.h"
@@ -349,6 +350,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
     }
+    App::TuneAllocator(); // As the program does, and not for the empty window, which stands for any program.
     try {
         return Bench::Run(settings);
     } catch (const std::exception& error) {

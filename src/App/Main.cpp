@@ -1,3 +1,4 @@
+#include "App/Allocator.h"
 #include "App/ContentCheck.h"
 #include "App/Options.h"
 #include "Desktop/DesktopDevice.h"
@@ -89,6 +90,7 @@ int CheckContent(const Options& options) {
 } // namespace App
 
 int main(int argc, char** argv) {
+    App::TuneAllocator();
     try {
         const auto options = App::ParseOptions(argc, argv);
         if (!options)

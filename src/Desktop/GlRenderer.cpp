@@ -3,7 +3,6 @@
 #include "Desktop/Window.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <bit>
 #include <condition_variable>
@@ -22,15 +21,6 @@ namespace {
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 /// Two took start-up from about 335 to 305 ms on a software driver; a third gained nothing.
 constexpr int LoaderThreads = 2;
-
-/// Left alone, the C library comes to keep whole pictures in its heaps, which then never shrink. Once that is
-/// forbidden it must be told to keep some spare room, or a software driver's scratch memory goes back to the system and
-/// is faulted in again in every frame, which makes a frame five times as long.
-void TuneAllocator() {
-    constexpr int Mebibyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, Mebibyte);
-    mallopt(M_TRIM_THRESHOLD, 16 * Mebibyte);
-}
 
 /// GL takes an offset into a buffer as a pointer.
 const void* Offset(std::size_t bytes) {
@@ -206,7 +196,6 @@ private:
 };
 
 GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target)) {
-    TuneAllocator();
     for (int made = 0; made < LoaderThreads; ++made) {
         if (auto loader = Loader::Start(window->ShareContext()))
             loaders.push_back(std::move(loader));
