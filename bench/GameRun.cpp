@@ -49,7 +49,8 @@ public:
     bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) override {
         return gl.Load(texture, std::move(levels));
     }
-    bool IsLoaded(TextureId texture) override { return gl.IsLoaded(texture); }
+    void TakeLoaded() override { gl.TakeLoaded(); }
+    bool IsLoaded(TextureId texture) const override { return gl.IsLoaded(texture); }
     void Show(const DrawList& list) override {
         if (playing) {
             gl.Show(list);

@@ -252,7 +252,7 @@ bool GlRenderer::Load(TextureId texture, std::shared_ptr<const std::vector<Pixel
     return true;
 }
 
-bool GlRenderer::IsLoaded(TextureId texture) {
+void GlRenderer::TakeLoaded() {
     for (const auto& loader : loaders) {
         for (const Loader::Made& made : loader->TakeMade()) {
             const auto waiting = loading.find(made.texture);
@@ -264,6 +264,9 @@ bool GlRenderer::IsLoaded(TextureId texture) {
             }
         }
     }
+}
+
+bool GlRenderer::IsLoaded(TextureId texture) const {
     return !loading.contains(texture);
 }
 

@@ -35,21 +35,23 @@ struct RecordingRenderer : Renderer {
     }
     void Drop(TextureId texture) override {
         unwritten.erase(texture);
+        making.erase(texture);
         ++dropsInFrame;
     }
     bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> /*levels*/) override {
-        if (refusalsBeforeLoaded < 0)
+        if (framesToLoad < 0)
             return false;
         unwritten[texture] = 1;
-        refusals[texture] = refusalsBeforeLoaded;
+        making[texture] = framesToLoad;
         return true;
     }
-    bool IsLoaded(TextureId texture) override {
-        if (refusals.at(texture)-- > 0)
-            return false;
-        unwritten.at(texture) = 0;
-        return true;
+    void TakeLoaded() override {
+        for (auto& [texture, frames] : making) {
+            if (frames > 0 && --frames == 0)
+                unwritten.at(texture) = 0;
+        }
     }
+    bool IsLoaded(TextureId texture) const override { return making.at(texture) == 0; }
     void Show(const DrawList& list) override {
         for (const DrawList::Batch& batch : list.Batches()) {
             const auto found = unwritten.find(batch.style.texture);
@@ -65,8 +67,8 @@ struct RecordingRenderer : Renderer {
     int bandsInFrame = 0;
     int dropsInFrame = 0;
     std::chrono::microseconds writeTime{0};
-    int refusalsBeforeLoaded = -1; ///< With none, it has no thread to load pictures on.
-    std::map<TextureId, int> refusals;
+    int framesToLoad = -1;           ///< With none, it has no thread to load pictures on.
+    std::map<TextureId, int> making; ///< Frames until each texture that it loads is whole.
 };
 
 class Pictures : public testing::Test {
@@ -176,14 +178,13 @@ TEST_F(Pictures, ALargeOneGoesToTheRendererInBandsOverSeveralFramesAndIsDrawnOnl
 }
 
 TEST_F(Pictures, OneThatTheRendererLoadsOnAThreadOfItsOwnIsDrawnOnceItIsWhole) {
-    renderer->refusalsBeforeLoaded = 5;
+    renderer->framesToLoad = 5;
     Start({{"sprites/a.mips", PlainPicture(8)}});
     const SpriteRenderer& picture = Show("a.mips");
     Settle();
 
     EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
     EXPECT_EQ(renderer->uploads, 0) << "nothing is written in bands";
-    EXPECT_EQ(renderer->refusals.begin()->second, -1) << "asked until it was whole, and no more";
 }
 
 /// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share.

@@ -23,8 +23,11 @@ public:
     /// frames go on meanwhile, and gives true. A renderer without such a thread gives false, and the picture is written
     /// in bands instead.
     virtual bool Load(TextureId /*texture*/, std::shared_ptr<const std::vector<Pixels>> /*levels*/) { return false; }
-    /// Whether a texture that `Load` has started is whole, so that it may be drawn.
-    virtual bool IsLoaded(TextureId /*texture*/) { return true; }
+    /// Once in a frame: takes in the textures that its threads have finished since the last call.
+    virtual void TakeLoaded() {}
+    /// Whether a texture that `Load` has started had been taken in whole by the last `TakeLoaded`, so that it may be
+    /// drawn.
+    virtual bool IsLoaded(TextureId /*texture*/) const { return true; }
 
     /// Allocates a texture and writes all of its levels, the largest first.
     void Upload(TextureId texture, std::span<const Pixels> levels) {

@@ -97,6 +97,7 @@ bool TextureStore::EndFrame() {
     bool changed = false;
     if (rendering) {
         const auto deadline = std::chrono::steady_clock::now() + WritingInAFrame;
+        Provided<Renderer>().TakeLoaded();
         DropUnwanted();
         ReceiveLoaded();
         ReceiveDecoded();
@@ -137,6 +138,7 @@ void TextureStore::FinishWhere(Test test) {
         }
         for (Entry& entry : entries) {
             while (entry.state == State::Loading && test(*this, entry)) {
+                Provided<Renderer>().TakeLoaded();
                 ReceiveLoaded();
                 std::this_thread::yield();
             }
