@@ -49,7 +49,7 @@ public:
     bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) override {
         return gl.Load(texture, std::move(levels));
     }
-    void TakeLoaded() override { gl.TakeLoaded(); }
+    std::int64_t TakeLoaded(std::int64_t share) override { return gl.TakeLoaded(share); }
     bool IsLoaded(TextureId texture) const override { return gl.IsLoaded(texture); }
     void Show(const DrawList& list) override {
         if (playing) {

@@ -95,28 +95,20 @@ void TurnUpsideDown(Pixels& pixels) {
 
 } // namespace
 
-/// Makes textures in a context of its own, one at a time, on a thread of its own. On a software driver the storage of a
-/// picture of 2048 x 2048 with its mipmaps takes 6 ms to make and filling it 2 more, which the frames need not wait
-/// for.
+/// Makes textures in a context of its own, one at a time, on a thread of its own, so that frames need not wait while
+/// the driver clears and fills their storage.
 class GlRenderer::Loader {
 public:
-    /// Which load of a texture a job is, as a texture that is dropped and loaded again has two under way.
-    using Ticket = std::uint64_t;
-
-    struct Made {
-        TextureId texture;
-        Ticket ticket;
-        Storage storage;
-    };
-
     /// Starts the thread, and gives null when the context cannot be made current in it.
     static std::unique_ptr<Loader> Start(std::unique_ptr<Window::SharedContext> context) {
         if (!context)
             return nullptr;
-        auto loader = std::unique_ptr<Loader>{new Loader{std::move(context)}};
+        auto loader = std::make_unique<Loader>(std::move(context));
         return loader->started.get_future().get() ? std::move(loader) : nullptr;
     }
 
+    explicit Loader(std::unique_ptr<Window::SharedContext> shared)
+        : context(std::move(shared)), thread([this] { Run(); }) {}
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
     ~Loader() {
@@ -136,6 +128,17 @@ public:
         wake.notify_one();
     }
 
+    /// Forgets a job that is still waiting. One that has begun is made all the same, and comes with the others.
+    void Cancel(Ticket ticket) {
+        std::optional<Job> cancelled; // Its pixels go once the lock is let go.
+        const std::scoped_lock lock{mutex};
+        const auto found = std::ranges::find(queue, ticket, &Job::ticket);
+        if (found != queue.end()) {
+            cancelled = std::move(*found);
+            queue.erase(found);
+        }
+    }
+
     /// Those that are whole, for the window's context to use.
     std::vector<Made> TakeMade() {
         const std::scoped_lock lock{mutex};
@@ -143,9 +146,6 @@ public:
     }
 
 private:
-    explicit Loader(std::unique_ptr<Window::SharedContext> shared)
-        : context(std::move(shared)), thread([this] { Run(); }) {}
-
     void Run() {
         const bool current = context->MakeCurrent();
         started.set_value(current);
@@ -156,17 +156,26 @@ private:
 
     void MakeUntilStopped() {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (auto job = Next(); job; job = Next()) {
-            const std::vector<Pixels>& levels = *job->levels;
-            const Pixels& full = levels.front();
-            const Storage storage{Make(full.size, full.format, static_cast<int>(levels.size())), full.size, full.format,
-                                  static_cast<int>(levels.size())};
-            for (std::size_t level = 0; level < levels.size(); ++level)
-                WriteRows(static_cast<int>(level), levels[level], 0, levels[level].size.y);
-            glFinish(); // Then the other context sees all of it, once it binds the texture.
+        while (std::optional<Job> job = Next()) {
+            const Made done = MakeFrom(*job->levels, job->texture, job->ticket);
+            job.reset(); // Nothing of the picture is kept here once it is handed over.
             const std::scoped_lock lock{mutex};
-            made.push_back({job->texture, job->ticket, storage});
+            made.push_back(done);
         }
+    }
+
+    static Made MakeFrom(const std::vector<Pixels>& levels, TextureId texture, Ticket ticket) {
+        const Pixels& full = levels.front();
+        const int count = static_cast<int>(levels.size());
+        Made done{texture, ticket, {Make(full.size, full.format, count), full.size, full.format, count}};
+        for (int level = 0; level < count; ++level) {
+            WriteRows(level, levels[level], 0, levels[level].size.y);
+            done.bytes += std::ssize(levels[level].bytes);
+        }
+        // A texture bound here would keep its storage after the window's context has deleted it.
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFinish(); // Then the other context sees all of it, once it binds the texture.
+        return done;
     }
 
     struct Job {
@@ -218,6 +227,8 @@ GlRenderer::~GlRenderer() {
     loaders.clear();
     for (const auto& [texture, storage] : textures)
         glDeleteTextures(1, &storage.name);
+    for (const Made& made : unclaimed)
+        glDeleteTextures(1, &made.storage.name);
 }
 
 void GlRenderer::Allocate(TextureId texture, Size size, PixelFormat format, int levels) {
@@ -234,7 +245,11 @@ void GlRenderer::Write(TextureId texture, int level, const Pixels& pixels, int f
 }
 
 void GlRenderer::Drop(TextureId texture) {
-    loading.erase(texture);
+    const auto waiting = loading.find(texture);
+    if (waiting != loading.end()) {
+        LoaderOf(waiting->second).Cancel(waiting->second);
+        loading.erase(waiting);
+    }
     const auto found = textures.find(texture);
     if (found != textures.end()) {
         glDeleteTextures(1, &found->second.name);
@@ -246,24 +261,37 @@ bool GlRenderer::Load(TextureId texture, std::shared_ptr<const std::vector<Pixel
     if (loaders.empty())
         return false;
     Drop(texture);
-    const Loader::Ticket ticket = ++lastTicket;
+    const Ticket ticket = ++lastTicket;
     loading[texture] = ticket;
-    loaders[ticket % loaders.size()]->Load(texture, ticket, std::move(levels));
+    LoaderOf(ticket).Load(texture, ticket, std::move(levels));
     return true;
 }
 
-void GlRenderer::TakeLoaded() {
+GlRenderer::Loader& GlRenderer::LoaderOf(Ticket ticket) const {
+    return *loaders[ticket % loaders.size()];
+}
+
+std::int64_t GlRenderer::TakeLoaded(std::int64_t share) {
     for (const auto& loader : loaders) {
-        for (const Loader::Made& made : loader->TakeMade()) {
+        for (const Made& made : loader->TakeMade()) {
             const auto waiting = loading.find(made.texture);
             if (waiting != loading.end() && waiting->second == made.ticket) {
                 loading.erase(waiting);
                 textures[made.texture] = made.storage;
-            } else { // Dropped meanwhile.
-                glDeleteTextures(1, &made.storage.name);
+            } else {
+                unclaimed.push_back(made);
             }
         }
     }
+    std::int64_t givenBack = 0;
+    std::erase_if(unclaimed, [&](const Made& made) {
+        if (givenBack > 0 && givenBack + made.bytes > share)
+            return false;
+        glDeleteTextures(1, &made.storage.name);
+        givenBack += made.bytes;
+        return true;
+    });
+    return givenBack;
 }
 
 bool GlRenderer::IsLoaded(TextureId texture) const {

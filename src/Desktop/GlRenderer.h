@@ -23,7 +23,7 @@ public:
     void Write(Engine::TextureId texture, int level, const Engine::Pixels& pixels, int firstRow, int rows) override;
     void Drop(Engine::TextureId texture) override;
     bool Load(Engine::TextureId texture, std::shared_ptr<const std::vector<Engine::Pixels>> levels) override;
-    void TakeLoaded() override;
+    std::int64_t TakeLoaded(std::int64_t share) override;
     bool IsLoaded(Engine::TextureId texture) const override;
     void Show(const Engine::DrawList& list) override;
     Engine::Pixels Capture(const Engine::DrawList& list) override;
@@ -38,6 +38,18 @@ private:
         int levels = 0;
     };
 
+    /// Which load of a texture a job is, as a texture that is dropped and loaded again has two under way.
+    using Ticket = std::uint64_t;
+
+    /// A texture that a loader has made.
+    struct Made {
+        Engine::TextureId texture;
+        Ticket ticket = 0;
+        Storage storage;
+        std::int64_t bytes = 0;
+    };
+
+    Loader& LoaderOf(Ticket ticket) const;
     void Draw(const Engine::DrawList& list);
     void ProvideIndices(std::size_t quads);
     void Apply(const Engine::DrawList::Style& style, Engine::Size screen);
@@ -48,9 +60,10 @@ private:
     const SpriteShader* shaderInUse = nullptr;
     std::unordered_map<Engine::TextureId, Storage> textures;
     std::vector<std::unique_ptr<Loader>> loaders; ///< None where the driver cannot share a context.
-    std::uint64_t lastTicket = 0;
+    Ticket lastTicket = 0;
     /// Given to a loader and not yet taken from it, with the ticket of the load that counts.
-    std::unordered_map<Engine::TextureId, std::uint64_t> loading;
+    std::unordered_map<Engine::TextureId, Ticket> loading;
+    std::vector<Made> unclaimed; ///< Made although dropped meanwhile, and not yet given back.
     std::size_t indexedQuads = 0;
 };
 

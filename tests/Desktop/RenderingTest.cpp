@@ -8,6 +8,10 @@
 #include "Support/TestPictures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
 
 namespace Tests {
 namespace {
@@ -124,6 +128,62 @@ TEST_F(Rendering, APictureAtAThirdOfItsSizeKeepsItsDetail) {
     for (int x = 40; x < 60; ++x)
         brightest = std::max(brightest, Channel(photo, {x, 50}, 0));
     EXPECT_GT(brightest, 200);
+}
+
+/// Hands pictures straight to the renderer's own threads.
+class Loading : public testing::Test {
+protected:
+    using Levels = std::shared_ptr<const std::vector<Pixels>>;
+
+    static Levels Picture(int side) {
+        return std::make_shared<const std::vector<Pixels>>(std::vector<Pixels>{Pixels{{side, side}}});
+    }
+
+    /// Takes in finished loads, as frames would, until the texture is whole. Gives the bytes given back meanwhile.
+    std::int64_t TakeUntilLoaded(TextureId texture) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        std::int64_t givenBack = 0;
+        while (!renderer.IsLoaded(texture) && std::chrono::steady_clock::now() < limit) {
+            givenBack += renderer.TakeLoaded(std::numeric_limits<std::int64_t>::max());
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(renderer.IsLoaded(texture));
+        return givenBack;
+    }
+
+    static std::int64_t ResidentBytes() {
+        std::ifstream status{"/proc/self/statm"};
+        std::int64_t pages = 0;
+        status >> pages >> pages;
+        return pages * sysconf(_SC_PAGESIZE);
+    }
+
+    Desktop::GlRenderer renderer{OffScreenWindow({16, 16})};
+};
+
+TEST_F(Loading, APictureLeavesNothingBehindOnceItIsDropped) {
+    constexpr std::int64_t Mebibyte = 1 << 20;
+    const std::int64_t before = ResidentBytes();
+    Levels levels = Picture(4096);
+    const std::weak_ptr pixels = levels;
+    ASSERT_TRUE(renderer.Load(TextureId{1}, std::move(levels)));
+    TakeUntilLoaded(TextureId{1});
+    EXPECT_TRUE(pixels.expired()) << "the thread let go of the pixels as it handed the texture over";
+
+    renderer.Drop(TextureId{1});
+    EXPECT_LT(ResidentBytes() - before, 16 * Mebibyte) << "of a picture of 64 MiB, and as much again in GL";
+}
+
+TEST_F(Loading, PicturesDroppedBeforeTheirTurnAreNotMade) {
+    const Levels large = Picture(1024);
+    for (std::uint64_t texture = 1; texture <= 12; ++texture) {
+        ASSERT_TRUE(renderer.Load(TextureId{texture}, large));
+        renderer.Drop(TextureId{texture});
+    }
+    ASSERT_TRUE(renderer.Load(TextureId{13}, Picture(8)));
+
+    EXPECT_LT(TakeUntilLoaded(TextureId{13}), 4 * std::ssize(large->front().bytes))
+        << "only those that the threads had begun were made, and given back";
 }
 
 } // namespace

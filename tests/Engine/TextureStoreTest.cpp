@@ -6,6 +6,7 @@
 #include "Support/TestApp.h"
 #include "Support/TestPictures.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -35,23 +36,38 @@ struct RecordingRenderer : Renderer {
     }
     void Drop(TextureId texture) override {
         unwritten.erase(texture);
-        making.erase(texture);
-        ++dropsInFrame;
+        const auto made = making.find(texture);
+        if (made != making.end() && made->second.frames > 0)
+            unclaimed.push_back(made->second.bytes); // Its thread goes on making it.
+        else
+            ++dropsInFrame;
+        if (made != making.end())
+            making.erase(made);
     }
-    bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> /*levels*/) override {
+    bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) override {
         if (framesToLoad < 0)
             return false;
         unwritten[texture] = 1;
-        making[texture] = framesToLoad;
+        std::int64_t bytes = 0;
+        for (const Pixels& level : *levels)
+            bytes += std::ssize(level.bytes);
+        making[texture] = {framesToLoad, bytes};
         return true;
     }
-    void TakeLoaded() override {
-        for (auto& [texture, frames] : making) {
-            if (frames > 0 && --frames == 0)
+    std::int64_t TakeLoaded(std::int64_t share) override {
+        for (auto& [texture, made] : making) {
+            if (made.frames > 0 && --made.frames == 0)
                 unwritten.at(texture) = 0;
         }
+        std::int64_t givenBack = 0;
+        while (!unclaimed.empty() && (givenBack == 0 || givenBack + unclaimed.back() <= share)) {
+            givenBack += unclaimed.back();
+            unclaimed.pop_back();
+            ++dropsInFrame;
+        }
+        return givenBack;
     }
-    bool IsLoaded(TextureId texture) const override { return making.at(texture) == 0; }
+    bool IsLoaded(TextureId texture) const override { return making.at(texture).frames == 0; }
     void Show(const DrawList& list) override {
         for (const DrawList::Batch& batch : list.Batches()) {
             const auto found = unwritten.find(batch.style.texture);
@@ -67,8 +83,13 @@ struct RecordingRenderer : Renderer {
     int bandsInFrame = 0;
     int dropsInFrame = 0;
     std::chrono::microseconds writeTime{0};
-    int framesToLoad = -1;           ///< With none, it has no thread to load pictures on.
-    std::map<TextureId, int> making; ///< Frames until each texture that it loads is whole.
+    int framesToLoad = -1; ///< With none, it has no thread to load pictures on.
+    struct Making {
+        int frames; ///< Until it is whole.
+        std::int64_t bytes;
+    };
+    std::map<TextureId, Making> making;
+    std::vector<std::int64_t> unclaimed; ///< The bytes of each that was dropped while it was being made.
 };
 
 class Pictures : public testing::Test {
@@ -91,6 +112,17 @@ protected:
             std::this_thread::yield();
         } while (Display::Current().HasPendingPictures());
         app->Step();
+    }
+
+    /// How many textures the renderer gave back in each frame.
+    std::vector<int> DropsInFrames(int frames) {
+        std::vector<int> drops;
+        for (int frame = 0; frame < frames; ++frame) {
+            renderer->dropsInFrame = 0;
+            app->Step();
+            drops.push_back(renderer->dropsInFrame);
+        }
+        return drops;
     }
 
     static std::vector<TextureId> Drawn() {
@@ -147,12 +179,7 @@ TEST_F(Pictures, LargeOnesThatAreNoLongerShownAreGivenBackOneInAFrame) {
 
     for (SpriteRenderer* picture : pictures)
         picture->SetSprite(Catalogue::Current().Get<Sprite>("small.mips"));
-    std::vector<int> drops;
-    for (int frame = 0; frame < 10; ++frame) {
-        renderer->dropsInFrame = 0;
-        app->Step();
-        drops.push_back(renderer->dropsInFrame);
-    }
+    const std::vector<int> drops = DropsInFrames(10);
 
     EXPECT_THAT(drops, testing::Each(testing::Le(1)));
     EXPECT_EQ(std::accumulate(drops.begin(), drops.end(), 0), 3) << "room is kept for one, in case it is shown again";
@@ -185,6 +212,56 @@ TEST_F(Pictures, OneThatTheRendererLoadsOnAThreadOfItsOwnIsDrawnOnceItIsWhole) {
 
     EXPECT_THAT(Drawn(), ElementsAre(picture.GetSprite()->Full().texture->Id()));
     EXPECT_EQ(renderer->uploads, 0) << "nothing is written in bands";
+}
+
+TEST_F(Pictures, NoMoreWaitForTheRenderersThreadsThanAreDecodedAtOnce) {
+    std::map<std::string, std::string> files;
+    for (int picture = 0; picture < 12; ++picture)
+        files.emplace(fmt::format("sprites/{0}.mips", picture), PlainPicture(8));
+    renderer->framesToLoad = 1'000'000;
+    Start(files);
+    for (int picture = 0; picture < 12; ++picture)
+        Show(fmt::format("{0}.mips", picture));
+    while (renderer->making.size() < 6)
+        app->Step();
+    // Time for the other decoders, had any been started, to hand their pictures over too.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds{500};
+    while (renderer->making.size() == 6 && std::chrono::steady_clock::now() < end) {
+        app->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    EXPECT_EQ(renderer->making.size(), 6);
+
+    renderer->framesToLoad = 1;
+    for (auto& [texture, made] : renderer->making)
+        made.frames = 1;
+    Settle();
+    EXPECT_EQ(renderer->making.size(), 12);
+}
+
+TEST_F(Pictures, OneDroppedWhileTheRendererMakesItIsGivenBackWithinAFramesShare) {
+    const std::string large = PlainPicture(2048);
+    Start({{"sprites/0.mips", large},
+           {"sprites/1.mips", large},
+           {"sprites/2.mips", large},
+           {"sprites/late.mips", large}});
+    renderer->framesToLoad = 1;
+    std::vector<SpriteRenderer*> pictures;
+    for (const char* address : {"0.mips", "1.mips", "2.mips"})
+        pictures.push_back(&Show(address));
+    Settle();
+    renderer->framesToLoad = 1000;
+    pictures.push_back(&Show("late.mips"));
+    while (!renderer->making.contains(pictures.back()->GetSprite()->Full().texture->Id()))
+        app->Step();
+
+    for (SpriteRenderer* picture : pictures)
+        picture->SetSprite({});
+    const std::vector<int> drops = DropsInFrames(10);
+
+    EXPECT_THAT(drops, testing::Each(testing::Le(1)));
+    EXPECT_EQ(std::accumulate(drops.begin(), drops.end(), 0), 3) << "the one being made, and all but one of the others";
+    EXPECT_THAT(renderer->unclaimed, testing::IsEmpty());
 }
 
 /// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share.

@@ -23,8 +23,10 @@ public:
     /// frames go on meanwhile, and gives true. A renderer without such a thread gives false, and the picture is written
     /// in bands instead.
     virtual bool Load(TextureId /*texture*/, std::shared_ptr<const std::vector<Pixels>> /*levels*/) { return false; }
-    /// Once in a frame: takes in the textures that its threads have finished since the last call.
-    virtual void TakeLoaded() {}
+    /// Once in a frame: takes in the textures that its threads have finished since the last call, and gives back those
+    /// dropped while they were being made, as many as fit in `share` bytes but at least one. Gives the bytes given
+    /// back.
+    virtual std::int64_t TakeLoaded(std::int64_t /*share*/) { return 0; }
     /// Whether a texture that `Load` has started had been taken in whole by the last `TakeLoaded`, so that it may be
     /// drawn.
     virtual bool IsLoaded(TextureId /*texture*/) const { return true; }

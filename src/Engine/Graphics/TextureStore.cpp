@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::int64_t Mebibyte = 1 << 20;
 constexpr std::int64_t RoomForUnwanted = 32 * Mebibyte;
-constexpr int DecodersAtOnce = 6; // Each may hold over 20 MiB.
+/// Pictures decoded, or decoded and waiting for the renderer's threads, at once. Each may hold over 20 MiB.
+constexpr int DecodersAtOnce = 6;
 /// What a frame may spend on writing pictures, so that whatever moves on a loading screen keeps moving smoothly. On
 /// software GL a band of 2048 x 32 pixels takes a fraction of a millisecond.
 constexpr auto WritingInAFrame = std::chrono::microseconds{2000};
@@ -97,8 +98,7 @@ bool TextureStore::EndFrame() {
     bool changed = false;
     if (rendering) {
         const auto deadline = std::chrono::steady_clock::now() + WritingInAFrame;
-        Provided<Renderer>().TakeLoaded();
-        DropUnwanted();
+        DropUnwanted(DroppingInAFrame - Provided<Renderer>().TakeLoaded(DroppingInAFrame));
         ReceiveLoaded();
         ReceiveDecoded();
         StartDecoding(IsDue);
@@ -138,7 +138,7 @@ void TextureStore::FinishWhere(Test test) {
         }
         for (Entry& entry : entries) {
             while (entry.state == State::Loading && test(*this, entry)) {
-                Provided<Renderer>().TakeLoaded();
+                Provided<Renderer>().TakeLoaded(DroppingInAFrame);
                 ReceiveLoaded();
                 std::this_thread::yield();
             }
@@ -163,7 +163,9 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
 }
 
 void TextureStore::StartDecoding(Test due) {
-    auto running = std::ranges::count(entries, State::Decoding, &Entry::state);
+    // Those that wait for the renderer's threads count too, or its queues would grow behind pictures dropped meanwhile.
+    auto running = std::ranges::count_if(
+        entries, [](const Entry& entry) { return entry.state == State::Decoding || entry.state == State::Loading; });
     for (Entry& entry : entries) {
         if (entry.state == State::Absent && IsPending(entry) && due(*this, entry) && running++ < DecodersAtOnce) {
             entry.decoding = std::async(std::launch::async, Decode, *entry.texture->file);
@@ -254,7 +256,7 @@ bool TextureStore::UploadWritten() {
     return any;
 }
 
-void TextureStore::DropUnwanted() {
+void TextureStore::DropUnwanted(std::int64_t share) {
     for (Entry& entry : entries) {
         if ((entry.state == State::Writing || entry.state == State::Loading) && !IsWanted(entry)) {
             // It would be written for nothing.
@@ -263,7 +265,7 @@ void TextureStore::DropUnwanted() {
         }
     }
     // What does not fit in this frame's share waits for the next, but a frame always gives back one.
-    std::int64_t dropping = DroppingInAFrame;
+    std::int64_t dropping = share;
     const auto dropWithinShare = [&](Entry& entry) {
         if (entry.bytes > dropping && dropping < DroppingInAFrame)
             return false;

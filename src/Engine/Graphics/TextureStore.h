@@ -82,7 +82,8 @@ private:
     /// Gives true once the entry is whole.
     bool WriteBand(Entry& entry);
     bool UploadWritten();
-    void DropUnwanted();
+    /// Gives back no more than `share` bytes, and at least one texture if nothing else has been given back.
+    void DropUnwanted(std::int64_t share);
     void Drop(Entry& entry);
     void ForgetUnwanted();
 
