@@ -1,6 +1,7 @@
 #include "Desktop/GlRenderer.h"
 
 #include "Desktop/Window.h"
+#include "Engine/Core/Log.h"
 
 #include <GLES3/gl3.h>
 
@@ -209,6 +210,10 @@ GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target
         if (auto loader = Loader::Start(window->ShareContext()))
             loaders.push_back(std::move(loader));
     }
+    if (loaders.empty())
+        Log::Info("pictures go to GL in bands, a few in each frame, as the driver shares no context with a thread");
+    else
+        Log::Info("pictures go to GL on {0} threads of their own, in contexts that share the window's", loaders.size());
     BindNewBuffer(GL_ARRAY_BUFFER);
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     DescribeAttribute(SpriteShader::Position, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
