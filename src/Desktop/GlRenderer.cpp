@@ -20,7 +20,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
-/// Two took start-up from about 335 to 305 ms on a software driver; a third gained nothing.
+/// Two start the game sooner than one on a software driver; a third gained nothing.
 constexpr int LoaderThreads = 2;
 
 /// GL takes an offset into a buffer as a pointer.

@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::int64_t Mebibyte = 1 << 20;
 constexpr std::int64_t RoomForUnwanted = 32 * Mebibyte;
-/// Pictures decoded, or decoded and waiting for the renderer's threads, at once. Each may hold over 20 MiB.
+/// Pictures decoded, or decoded and waiting for the renderer's threads, at once. Each may be a page of 2048 x 2048 with
+/// its mipmaps.
 constexpr int DecodersAtOnce = 6;
-/// What a frame may spend on writing pictures, so that whatever moves on a loading screen keeps moving smoothly. On
-/// software GL a band of 2048 x 32 pixels takes a fraction of a millisecond.
+/// What a frame may spend on writing pictures, so that whatever moves on a loading screen keeps moving smoothly.
 constexpr auto WritingInAFrame = std::chrono::microseconds{2000};
 constexpr std::size_t BandBytes = 256 << 10;
 /// What a frame may give back: one picture of 2048 x 2048 with its mipmaps, or a few small ones. A software driver
-/// frees a picture's memory as it is deleted or next drawn, a millisecond or more for each such picture, and giving
-/// back the dozen of an episode at once made the first frame of a load twenty times as long as a panning frame.
+/// frees a picture's memory as it is deleted or next drawn, which is slow for a large one, and giving back all of an
+/// episode's at once made the first frame of a load many times as long as a panning frame.
 constexpr std::int64_t DroppingInAFrame = 24 * Mebibyte;
 
 Pixels ToPixels(MipmapFile::Level level) {
