@@ -130,6 +130,14 @@ TEST_F(Rendering, APictureAtAThirdOfItsSizeKeepsItsDetail) {
     EXPECT_GT(brightest, 200);
 }
 
+/// AddressSanitizer holds freed memory back from the system for a while.
+constexpr bool FreedMemoryGoesBack =
+#ifdef __SANITIZE_ADDRESS__
+    false;
+#else
+    true;
+#endif
+
 /// Hands pictures straight to the renderer's own threads.
 class Loading : public testing::Test {
 protected:
@@ -171,7 +179,9 @@ TEST_F(Loading, APictureLeavesNothingBehindOnceItIsDropped) {
     EXPECT_TRUE(pixels.expired()) << "the thread let go of the pixels as it handed the texture over";
 
     renderer.Drop(TextureId{1});
-    EXPECT_LT(ResidentBytes() - before, 16 * Mebibyte) << "of a picture of 64 MiB, and as much again in GL";
+    if (FreedMemoryGoesBack) {
+        EXPECT_LT(ResidentBytes() - before, 16 * Mebibyte) << "of a picture of 64 MiB, and as much again in GL";
+    }
 }
 
 TEST_F(Loading, PicturesDroppedBeforeTheirTurnAreNotMade) {
