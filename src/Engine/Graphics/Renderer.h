@@ -22,6 +22,7 @@ public:
     /// Starts making a texture from a picture's levels, the largest first, on a thread of the renderer's own, so that
     /// frames go on meanwhile, and gives true. A renderer without such a thread gives false, and the picture is written
     /// in bands instead.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a renderer that loads keeps the levels until it is done.
     virtual bool Load(TextureId /*texture*/, std::shared_ptr<const std::vector<Pixels>> /*levels*/) { return false; }
     /// Once in a frame: takes in the textures that its threads have finished since the last call, and gives back those
     /// dropped while they were being made, as many as fit in `share` bytes but at least one. Gives the bytes given
