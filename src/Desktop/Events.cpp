@@ -67,6 +67,7 @@ std::optional<InputEvent> InputOf(const SDL_Event& event, const Window& window) 
 
 void Follow(const SDL_WindowEvent& change) {
     switch (change.event) {
+    case SDL_WINDOWEVENT_CLOSE: Application::Current().Quit(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Application::Current().SetFocus(change.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -89,9 +90,11 @@ void Follow(const SDL_WindowEvent& change) {
 
 void PumpEvents(const Window& window) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        // SDL_QUIT comes of a signal to end, or of the last window closing; the loaders' hidden windows never close,
+        // so the game's own window says when the player closes it. Only that window's changes count.
         if (event.type == SDL_QUIT)
             Application::Current().Quit();
-        else if (event.type == SDL_WINDOWEVENT)
+        else if (event.type == SDL_WINDOWEVENT && event.window.windowID == window.Id())
             Follow(event.window);
         else if (auto input = InputOf(event, window))
             Input::Current().Post(std::move(*input));

@@ -67,6 +67,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+std::uint32_t Window::Id() const {
+    return SDL_GetWindowID(window.get());
+}
+
 std::unique_ptr<Window::SharedContext> Window::ShareContext() {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

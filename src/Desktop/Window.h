@@ -3,6 +3,7 @@
 #include "Desktop/Video.h"
 #include "Engine/Graphics/Pixels.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,9 @@ public:
 
     /// Puts what has been drawn on the screen.
     void Present();
+
+    /// SDL's number for the window, which its events carry.
+    std::uint32_t Id() const;
 
     /// A second context that shares the window's textures, for another thread. It has a hidden window of its own, as
     /// some drivers let a window be current in one thread only.

@@ -43,6 +43,17 @@ TEST_F(Events, MouseAndFingersArriveAsScreenPointsAndStayApart) {
     EXPECT_NEAR(input.MousePosition().y, 80, 1);
 }
 
+TEST_F(Events, OnlyTheGameWindowsCloseQuits) {
+    // The loaders' hidden windows are other windows of the same program.
+    const SDL_Event other{
+        .window = {.type = SDL_WINDOWEVENT, .windowID = window->Id() + 1, .event = SDL_WINDOWEVENT_CLOSE}};
+    Send({other});
+    EXPECT_FALSE(Application::Current().QuitRequested());
+
+    Send({{.window = {.type = SDL_WINDOWEVENT, .windowID = window->Id(), .event = SDL_WINDOWEVENT_CLOSE}}});
+    EXPECT_TRUE(Application::Current().QuitRequested());
+}
+
 TEST_F(Events, ASignalToEndQuitsLikeClosingTheWindow) {
     for (const int signal : {SIGTERM, SIGINT}) {
         app.Restart();
