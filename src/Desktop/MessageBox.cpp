@@ -1,6 +1,7 @@
 #include "Desktop/MessageBox.h"
 
 #include "Desktop/Video.h"
+#include "Engine/Core/Log.h"
 
 #include <SDL.h>
 
@@ -33,14 +34,20 @@ std::string Wrapped(std::string_view text) {
 } // namespace
 
 bool ShowMessageBox(const std::string& title, const std::string& message) {
+    std::string problem;
     try {
         const Video video;
         // On a driver that shows nothing SDL would still try a dialog program of the desktop.
-        return Video::IsOnScreen() &&
-               SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr) == 0;
-    } catch (const std::runtime_error&) {
-        return false;
+        if (!Video::IsOnScreen())
+            return false;
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr) == 0)
+            return true;
+        problem = SDL_GetError();
+    } catch (const std::runtime_error& error) {
+        problem = error.what();
     }
+    Engine::Log::Warning("that cannot be shown in a box: {0}", problem);
+    return false;
 }
 
 } // namespace Desktop
