@@ -26,6 +26,7 @@
 #include "ProgramRuns.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <numeric>
@@ -232,6 +233,56 @@ Journey Travel(GameRun& game, const Settings& settings) {
     return journey;
 }
 
+/// What the C library's heaps hold outside the blocks that it maps one by one, such as large pictures.
+struct Heaps {
+    double inUse = 0; ///< Bytes.
+    double held = 0;
+
+    static Heaps Now() {
+        const struct mallinfo2 info = mallinfo2();
+        return {static_cast<double>(info.uordblks), static_cast<double>(info.arena)};
+    }
+};
+
+/// After the first round of visits to a few episodes, and after the last.
+struct Rounds {
+    double firstMemory = 0; ///< Resident bytes.
+    double lastMemory = 0;
+    Heaps firstHeaps;
+    Heaps lastHeaps;
+    int loads = 0;
+};
+
+/// Goes from home to the first episode of each of three chapters and home again, round after round, as a player who
+/// keeps coming back to them does.
+Rounds VisitAgainAndAgain(GameRun& game, const Settings& settings) {
+    std::vector<std::string> episodes;
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        episodes.push_back(Game::LevelResourceManager::Instance().AllChapterData().At(chapter).episodes.front());
+    Rounds measured;
+    for (int round = 0; round < (settings.quick ? 2 : 17); ++round) {
+        for (const std::string& episode : episodes) {
+            Game::GameManager::Instance()->LoadLevel(episode);
+            game.RunUntilLogged("loaded episode =>" + episode);
+            for (int frame = 0; frame < 30; ++frame)
+                game.Frame();
+            Game::GameManager::Instance()->ReturnHome();
+            for (int frame = 0; frame < 30; ++frame)
+                game.Frame();
+            ++measured.loads;
+        }
+        Display::Current().WaitForPictures();
+        game.Frame();
+        measured.lastMemory = static_cast<double>(OwnResidentBytes());
+        measured.lastHeaps = Heaps::Now();
+        if (round == 0) {
+            measured.firstMemory = measured.lastMemory;
+            measured.firstHeaps = measured.lastHeaps;
+        }
+    }
+    return measured;
+}
+
 struct Scenery {
     std::size_t sprites = 0;
     std::size_t labels = 0;
@@ -268,6 +319,7 @@ int Run(const Settings& settings) {
     double loading = 0;
     Tenfold tenfold;
     Journey journey;
+    Rounds rounds;
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         GameRun game{data.path, WindowSize};
@@ -284,6 +336,11 @@ int Run(const Settings& settings) {
         frames = MeasureFrames(game, settings);
         fmt::print("Travelling through the episodes...\n");
         journey = Travel(game, settings);
+        fmt::print("Visiting three episodes again and again...\n");
+        rounds = VisitAgainAndAgain(game, settings);
+        fmt::print("The heaps after 3 loads: {0} in use of {1}; after {2}: {3} of {4}.\n",
+                   Mebibytes(rounds.firstHeaps.inUse), Mebibytes(rounds.firstHeaps.held), rounds.loads,
+                   Mebibytes(rounds.lastHeaps.inUse), Mebibytes(rounds.lastHeaps.held));
         // Last, as clearing ten times the scenery would make a long loading frame of its own.
         fmt::print("Ten times the scenery...\n");
         const std::string first = EpisodesInOrder().front();
@@ -324,6 +381,9 @@ int Run(const Settings& settings) {
     rows.push_back({fmt::format("memory after {0} episodes / in the first", journey.episodes),
                     Mebibytes(journey.lastMemory), Mebibytes(journey.firstMemory),
                     journey.lastMemory / journey.firstMemory, "<= 1.25"});
+    rows.push_back({fmt::format("memory after {0} loads of 3 episodes / after 3", rounds.loads),
+                    Mebibytes(rounds.lastMemory), Mebibytes(rounds.firstMemory), rounds.lastMemory / rounds.firstMemory,
+                    "<= 1.05"});
     rows.push_back({"still home window / one core", fmt::format("{0:.1f} %", home * 100), "100 %", home, "< 0.05"});
     Print(rows);
     return EXIT_SUCCESS;
