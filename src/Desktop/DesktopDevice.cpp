@@ -4,6 +4,7 @@
 #include "Engine/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <random>
@@ -66,6 +67,12 @@ std::string DesktopDevice::UniqueId() {
 float DesktopDevice::DotsPerInch() const {
     float diagonal = 0;
     return SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 ? diagonal : UsualDotsPerInch;
+}
+
+/// The C library gives back on its own only what lies at the end of a heap, and only beyond the trim threshold, so the
+/// free room between what an episode keeps stays resident after every load.
+void DesktopDevice::GiveBackSpareMemory() {
+    malloc_trim(0);
 }
 
 } // namespace Desktop

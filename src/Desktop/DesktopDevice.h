@@ -27,6 +27,7 @@ public:
     std::string UniqueId() override;
     bool HasMouse() const override { return true; }
     float DotsPerInch() const override;
+    void GiveBackSpareMemory() override;
 
 private:
     bool online;

@@ -192,6 +192,8 @@ Routine GameManager::LoadLevelAsync(std::string episodeName) {
 
     TutorialHelper::Instance()->TryStartTutorial(currentChapterId, currentEpisodeId);
     CloseLoadingPopup();
+    // The last episode and the reading of this one are gone by now.
+    Device::Current().GiveBackSpareMemory();
     Log::Info("loaded episode =>{0}", episodeName);
 }
 

@@ -23,6 +23,7 @@ struct TestDevice : Engine::Device {
     std::string UniqueId() override { return "test-device"; }
     bool HasMouse() const override { return true; }
     float DotsPerInch() const override { return 96; }
+    void GiveBackSpareMemory() override {}
 
     bool online = true;
     bool wifi = true;

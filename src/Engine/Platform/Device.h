@@ -35,6 +35,10 @@ public:
     virtual std::string UniqueId() = 0;
     virtual bool HasMouse() const = 0;
     virtual float DotsPerInch() const = 0;
+
+    /// Hands the system the memory that the heap keeps spare, after a burst of work such as a load has freed much of
+    /// it.
+    virtual void GiveBackSpareMemory() = 0;
 };
 
 } // namespace Engine
