@@ -6,11 +6,14 @@ namespace App {
 
 /// Left alone, the C library comes to keep whole pictures in its heaps, which then never shrink. Once that is forbidden
 /// it must be told to keep some spare room, or a software GL driver's scratch memory goes back to the system and is
-/// faulted in again in every frame, which makes a frame several times as long.
+/// faulted in again in every frame, which makes a frame several times as long. Every thread shares one heap: a heap of
+/// its own for each thread that decodes a picture keeps the room that its last picture left, and grows from load to
+/// load. That takes effect only for threads that start afterwards, hence first in `main`.
 void TuneAllocator() {
     constexpr int Mebibyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, Mebibyte);
     mallopt(M_TRIM_THRESHOLD, 16 * Mebibyte);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 } // namespace App
