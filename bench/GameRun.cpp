@@ -49,8 +49,10 @@ public:
     bool Load(TextureId texture, std::shared_ptr<const std::vector<Pixels>> levels) override {
         return gl.Load(texture, std::move(levels));
     }
-    std::int64_t TakeLoaded(std::int64_t share) override { return gl.TakeLoaded(share); }
+    void Hurry(TextureId texture) override { gl.Hurry(texture); }
+    void TakeLoaded() override { gl.TakeLoaded(); }
     bool IsLoaded(TextureId texture) const override { return gl.IsLoaded(texture); }
+    void GiveBackUnclaimed(FrameShare& share) override { gl.GiveBackUnclaimed(share); }
     void Show(const DrawList& list) override {
         if (playing) {
             gl.Show(list);

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <condition_variable>
 #include <deque>
@@ -99,16 +100,21 @@ void TurnUpsideDown(Pixels& pixels) {
 /// Makes textures in a context of its own, one at a time, on a thread of its own, so that frames need not wait while
 /// the driver clears and fills their storage.
 class GlRenderer::Loader {
+    /// Only `Start` makes a loader, as only it checks that the thread could take the context.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     /// Starts the thread, and gives null when the context cannot be made current in it.
     static std::unique_ptr<Loader> Start(std::unique_ptr<Window::SharedContext> context) {
         if (!context)
             return nullptr;
-        auto loader = std::make_unique<Loader>(std::move(context));
+        auto loader = std::make_unique<Loader>(Key{}, std::move(context));
         return loader->started.get_future().get() ? std::move(loader) : nullptr;
     }
 
-    explicit Loader(std::unique_ptr<Window::SharedContext> shared)
+    Loader(Key /*key*/, std::unique_ptr<Window::SharedContext> shared)
         : context(std::move(shared)), thread([this] { Run(); }) {}
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
@@ -127,6 +133,14 @@ public:
             queue.push_back({texture, ticket, std::move(levels)});
         }
         wake.notify_one();
+    }
+
+    /// Moves a job that is still waiting to the front of the queue.
+    void Hurry(Ticket ticket) {
+        const std::scoped_lock lock{mutex};
+        const auto found = std::ranges::find(queue, ticket, &Job::ticket);
+        if (found != queue.end())
+            std::rotate(queue.begin(), found, std::next(found));
     }
 
     /// Forgets a job that is still waiting. One that has begun is made all the same, and comes with the others.
@@ -276,7 +290,13 @@ GlRenderer::Loader& GlRenderer::LoaderOf(Ticket ticket) const {
     return *loaders[ticket % loaders.size()];
 }
 
-std::int64_t GlRenderer::TakeLoaded(std::int64_t share) {
+void GlRenderer::Hurry(TextureId texture) {
+    const auto waiting = loading.find(texture);
+    if (waiting != loading.end())
+        LoaderOf(waiting->second).Hurry(waiting->second);
+}
+
+void GlRenderer::TakeLoaded() {
     for (const auto& loader : loaders) {
         for (const Made& made : loader->TakeMade()) {
             const auto waiting = loading.find(made.texture);
@@ -288,15 +308,15 @@ std::int64_t GlRenderer::TakeLoaded(std::int64_t share) {
             }
         }
     }
-    std::int64_t givenBack = 0;
+}
+
+void GlRenderer::GiveBackUnclaimed(FrameShare& share) {
     std::erase_if(unclaimed, [&](const Made& made) {
-        if (givenBack > 0 && givenBack + made.bytes > share)
+        if (!share.Take(made.bytes))
             return false;
         glDeleteTextures(1, &made.storage.name);
-        givenBack += made.bytes;
         return true;
     });
-    return givenBack;
 }
 
 bool GlRenderer::IsLoaded(TextureId texture) const {

@@ -23,8 +23,10 @@ public:
     void Write(Engine::TextureId texture, int level, const Engine::Pixels& pixels, int firstRow, int rows) override;
     void Drop(Engine::TextureId texture) override;
     bool Load(Engine::TextureId texture, std::shared_ptr<const std::vector<Engine::Pixels>> levels) override;
-    std::int64_t TakeLoaded(std::int64_t share) override;
+    void Hurry(Engine::TextureId texture) override;
+    void TakeLoaded() override;
     bool IsLoaded(Engine::TextureId texture) const override;
+    void GiveBackUnclaimed(Engine::FrameShare& share) override;
     void Show(const Engine::DrawList& list) override;
     Engine::Pixels Capture(const Engine::DrawList& list) override;
 

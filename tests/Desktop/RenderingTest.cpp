@@ -3,10 +3,13 @@
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/SpriteMask.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/TextureStore.h"
 #include "Engine/Platform/Screen.h"
 #include "Support/TestApp.h"
 #include "Support/TestPictures.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,9 +60,18 @@ protected:
         }
     }
 
-    TestApp app{{.files = {{"sprites/paper.mips", PlainPicture(128)},
-                           {"sprites/stripes.mips", StripedPicture()},
-                           {"sprites/flag.mips", QuarteredPicture(128, {Red, Green, Blue, UnseenPink})}}}};
+    static std::map<std::string, std::string> Pictures() {
+        std::map<std::string, std::string> files{
+            {"sprites/paper.mips", PlainPicture(128)},
+            {"sprites/stripes.mips", StripedPicture()},
+            {"sprites/flag.mips", QuarteredPicture(128, {Red, Green, Blue, UnseenPink})}};
+        // Enough of them to take every place in flight.
+        for (int picture = 0; picture < 6; ++picture)
+            files.emplace(fmt::format("sprites/held{0}.mips", picture), PlainPicture(1024));
+        return files;
+    }
+
+    TestApp app{{.files = Pictures()}};
 };
 
 TEST_F(Rendering, SpritesStandUprightAndBlendInTheirOrder) {
@@ -130,6 +142,24 @@ TEST_F(Rendering, APictureAtAThirdOfItsSizeKeepsItsDetail) {
     EXPECT_GT(brightest, 200);
 }
 
+TEST_F(Rendering, AWaitingFrameShowsItsPictureHoweverManyOthersAreInFlight) {
+    std::vector<std::shared_ptr<const void>> held;
+    for (int picture = 0; picture < 6; ++picture) {
+        const auto sprite = Catalogue::Current().Get<Sprite>(fmt::format("held{0}.mips", picture));
+        held.push_back(TextureStore::Current().Hold(*sprite->Full().texture));
+    }
+    const SpriteRenderer& shown =
+        app.Spawn(R"({"scale": 10, "components": {"SpriteRenderer": {"sprite": "paper.mips"}}})")
+            .Require<SpriteRenderer>();
+    Display::Current().SetLongestWait(std::chrono::minutes{1}); // Only a wait that ends matters here.
+
+    Display::Current().WaitInNextFrame();
+    app.Step();
+    const auto& batches = Display::Current().List().Batches();
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches.front().style.texture, shown.GetSprite()->Full().texture->Id());
+}
+
 /// AddressSanitizer holds freed memory back from the system for a while.
 constexpr bool FreedMemoryGoesBack =
 #ifdef __SANITIZE_ADDRESS__
@@ -147,16 +177,14 @@ protected:
         return std::make_shared<const std::vector<Pixels>>(std::vector<Pixels>{Pixels{{side, side}}});
     }
 
-    /// Takes in finished loads, as frames would, until the texture is whole. Gives the bytes given back meanwhile.
-    std::int64_t TakeUntilLoaded(TextureId texture) {
+    /// Takes in finished loads, as frames would, until the texture is whole.
+    void TakeUntilLoaded(TextureId texture) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-        std::int64_t givenBack = 0;
         while (!renderer.IsLoaded(texture) && std::chrono::steady_clock::now() < limit) {
-            givenBack += renderer.TakeLoaded(std::numeric_limits<std::int64_t>::max());
+            renderer.TakeLoaded();
             std::this_thread::yield();
         }
         EXPECT_TRUE(renderer.IsLoaded(texture));
-        return givenBack;
     }
 
     static std::int64_t ResidentBytes() {
@@ -185,15 +213,20 @@ TEST_F(Loading, APictureLeavesNothingBehindOnceItIsDropped) {
 }
 
 TEST_F(Loading, PicturesDroppedBeforeTheirTurnAreNotMade) {
-    const Levels large = Picture(1024);
+    // A thread lets go of a picture once it has made it, and the queue once it is dropped: only those that the
+    // threads are making at the moment can be left, whatever the timing.
+    std::vector<std::weak_ptr<const std::vector<Pixels>>> dropped;
     for (std::uint64_t texture = 1; texture <= 12; ++texture) {
-        ASSERT_TRUE(renderer.Load(TextureId{texture}, large));
+        Levels levels = Picture(1024);
+        dropped.push_back(levels);
+        ASSERT_TRUE(renderer.Load(TextureId{texture}, std::move(levels)));
         renderer.Drop(TextureId{texture});
     }
-    ASSERT_TRUE(renderer.Load(TextureId{13}, Picture(8)));
+    EXPECT_LE(std::ranges::count_if(dropped, [](const auto& pixels) { return !pixels.expired(); }), 2)
+        << "one on each of the renderer's two threads";
 
-    EXPECT_LT(TakeUntilLoaded(TextureId{13}), 4 * std::ssize(large->front().bytes))
-        << "only those that the threads had begun were made, and given back";
+    ASSERT_TRUE(renderer.Load(TextureId{13}, Picture(8)));
+    TakeUntilLoaded(TextureId{13});
 }
 
 } // namespace

@@ -54,18 +54,17 @@ struct RecordingRenderer : Renderer {
         making[texture] = {framesToLoad, bytes};
         return true;
     }
-    std::int64_t TakeLoaded(std::int64_t share) override {
+    void TakeLoaded() override {
         for (auto& [texture, made] : making) {
             if (made.frames > 0 && --made.frames == 0)
                 unwritten.at(texture) = 0;
         }
-        std::int64_t givenBack = 0;
-        while (!unclaimed.empty() && (givenBack == 0 || givenBack + unclaimed.back() <= share)) {
-            givenBack += unclaimed.back();
+    }
+    void GiveBackUnclaimed(FrameShare& share) override {
+        while (!unclaimed.empty() && share.Take(unclaimed.back())) {
             unclaimed.pop_back();
             ++dropsInFrame;
         }
-        return givenBack;
     }
     bool IsLoaded(TextureId texture) const override { return making.at(texture).frames == 0; }
     void Show(const DrawList& list) override {
@@ -114,11 +113,28 @@ protected:
         app->Step();
     }
 
+    /// Shows the pictures until they are whole, then "late.mips", which the renderer takes `late` frames to make, until
+    /// it has begun. Each is loaded on the renderer's threads.
+    std::vector<SpriteRenderer*> ShowUntilOneIsBeingMade(std::initializer_list<const char*> addresses, int late) {
+        renderer->framesToLoad = 1;
+        std::vector<SpriteRenderer*> pictures;
+        for (const char* address : addresses)
+            pictures.push_back(&Show(address));
+        Settle();
+        renderer->framesToLoad = late;
+        pictures.push_back(&Show("late.mips"));
+        while (!renderer->making.contains(pictures.back()->GetSprite()->Full().texture->Id()))
+            app->Step();
+        return pictures;
+    }
+
     /// How many textures the renderer gave back in each frame.
-    std::vector<int> DropsInFrames(int frames) {
+    std::vector<int> DropsInFrames(int frames, bool waiting = false) {
         std::vector<int> drops;
         for (int frame = 0; frame < frames; ++frame) {
             renderer->dropsInFrame = 0;
+            if (waiting)
+                Display::Current().WaitInNextFrame();
             app->Step();
             drops.push_back(renderer->dropsInFrame);
         }
@@ -186,6 +202,25 @@ TEST_F(Pictures, LargeOnesThatAreNoLongerShownAreGivenBackOneInAFrame) {
     EXPECT_LT(ReadMemoryCounter("Texture Memory").value(), four / 2);
 }
 
+TEST_F(Pictures, AFrameThatWaitsGivesBackNoMoreThanItsShare) {
+    const std::string large = PlainPicture(2048);
+    Start({{"sprites/0.mips", large},
+           {"sprites/1.mips", large},
+           {"sprites/2.mips", large},
+           {"sprites/3.mips", large},
+           {"sprites/late.mips", large},
+           {"sprites/small.mips", PlainPicture(8)}});
+    const auto pictures = ShowUntilOneIsBeingMade({"0.mips", "1.mips", "2.mips", "3.mips"}, 3);
+
+    // The late one arrives while the frames wait for the small one.
+    for (SpriteRenderer* picture : pictures)
+        picture->SetSprite(Catalogue::Current().Get<Sprite>("small.mips"));
+    const std::vector<int> drops = DropsInFrames(10, true);
+
+    EXPECT_THAT(drops, testing::Each(testing::Le(1)));
+    EXPECT_EQ(std::accumulate(drops.begin(), drops.end(), 0), 4) << "all but one of those that are no longer shown";
+}
+
 TEST_F(Pictures, ALargeOneGoesToTheRendererInBandsOverSeveralFramesAndIsDrawnOnlyWhole) {
     Start({{"sprites/large.mips", PlainPicture(2048)}});
     renderer->writeTime = std::chrono::microseconds{500};
@@ -245,15 +280,7 @@ TEST_F(Pictures, OneDroppedWhileTheRendererMakesItIsGivenBackWithinAFramesShare)
            {"sprites/1.mips", large},
            {"sprites/2.mips", large},
            {"sprites/late.mips", large}});
-    renderer->framesToLoad = 1;
-    std::vector<SpriteRenderer*> pictures;
-    for (const char* address : {"0.mips", "1.mips", "2.mips"})
-        pictures.push_back(&Show(address));
-    Settle();
-    renderer->framesToLoad = 1000;
-    pictures.push_back(&Show("late.mips"));
-    while (!renderer->making.contains(pictures.back()->GetSprite()->Full().texture->Id()))
-        app->Step();
+    const auto pictures = ShowUntilOneIsBeingMade({"0.mips", "1.mips", "2.mips"}, 1000);
 
     for (SpriteRenderer* picture : pictures)
         picture->SetSprite({});
@@ -264,10 +291,13 @@ TEST_F(Pictures, OneDroppedWhileTheRendererMakesItIsGivenBackWithinAFramesShare)
     EXPECT_THAT(renderer->unclaimed, testing::IsEmpty());
 }
 
-/// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share.
-std::map<std::string, std::string> TwoDresses() {
-    return {{"pages/page.mips", PlainPicture(64)}, {"atlases/Dresses.json", R"({
-        "pages": [{"file": "page.mips", "width": 64, "height": 64}, {"file": "page.mips", "width": 64, "height": 64},
+/// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share. The first
+/// one's page can be damaged.
+std::map<std::string, std::string> TwoDresses(bool damaged = false) {
+    return {{"pages/page.mips", PlainPicture(64)},
+            {"pages/first.mips", damaged ? std::string{"hello"} : PlainPicture(64)},
+            {"atlases/Dresses.json", R"({
+        "pages": [{"file": "page.mips", "width": 64, "height": 64}, {"file": "first.mips", "width": 64, "height": 64},
                   {"file": "page.mips", "width": 64, "height": 64}],
         "sprites": {
             "0": {"page": 1, "rect": [0, 0, 64, 64], "pivot": [0, 0], "pixelsPerUnit": 1,
@@ -301,16 +331,39 @@ TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
     EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
 }
 
-TEST_F(Pictures, AFrameThatWaitsForWhatItShowsMakesALargeOneWholeAndNotItsPreview) {
+TEST_F(Pictures, AFrameThatWaitsForWhatItShowsMakesALargeOneWholeAndNotItsPreviewUnlessItIsDamaged) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "sound");
+        Start(TwoDresses(damaged));
+        const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+        const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+            list.AddSprite(*dress, {}, {Vec2{0}, Vec2{64}});
+        });
+        const int uploads = renderer->uploads;
+        Display::Current().WaitInNextFrame();
+        app->Step();
+        EXPECT_THAT(Drawn(), ElementsAre((damaged ? dress->Preview() : dress->Full()).texture->Id()));
+        EXPECT_EQ(renderer->uploads - uploads, 1);
+        EXPECT_THAT(app->TakeProblems(), testing::SizeIs(damaged ? 1 : 0));
+    }
+}
+
+TEST_F(Pictures, AFrameThatWouldWaitTooLongShowsThePreviewAndSaysSo) {
     Start(TwoDresses());
     const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+    float side = 16;
     const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
-        list.AddSprite(*dress, {}, {Vec2{0}, Vec2{64}});
+        list.AddSprite(*dress, {}, {Vec2{0}, Vec2{side}});
     });
+    Settle();
+    renderer->framesToLoad = 1'000'000'000;
+
+    side = 64;
+    Display::Current().SetLongestWait(std::chrono::milliseconds{20});
     Display::Current().WaitInNextFrame();
     app->Step();
-    EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
-    EXPECT_EQ(renderer->uploads, 1);
+    EXPECT_THAT(Drawn(), ElementsAre(dress->Preview().texture->Id()));
+    EXPECT_EQ(app->Logged("is drawn without some of them"), 1);
 }
 
 TEST_F(Pictures, ADamagedFileIsOneErrorAndTheRestIsShown) {

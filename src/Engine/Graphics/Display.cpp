@@ -2,6 +2,7 @@
 
 #include "Engine/Cameras/Camera.h"
 #include "Engine/Core/Guard.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Graphics/DrawableGrid.h"
 #include "Engine/Graphics/Renderer.h"
@@ -64,11 +65,9 @@ void Display::DrawFrame() {
     const bool waiting = std::exchange(waitInNextFrame, false);
     list.SetWaiting(waiting);
     BuildList();
-    if (waiting) {
-        textures.FinishShown();
-        BuildList();
-        list.SetWaiting(false);
-    }
+    if (waiting)
+        CompleteList();
+    textures.EndFrame();
     Renderer* renderer = FindRenderer();
     if (renderer && (std::exchange(invalid, false) || !list.LooksLike(previous))) {
         renderer->Show(list);
@@ -76,9 +75,22 @@ void Display::DrawFrame() {
     }
 }
 
+void Display::CompleteList() {
+    const auto start = TextureStore::Clock::now();
+    // A list built once its pictures have arrived may ask for more: the preview of one that has turned out damaged.
+    for (int pass = 0; pass < 3 && textures.HasPendingShown() && textures.FinishShown(start + longestWait); ++pass)
+        BuildList();
+    list.SetWaiting(false);
+    if (textures.HasPendingShown()) {
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(TextureStore::Clock::now() - start);
+        Log::Warning("a frame waited {0} ms for its pictures, and is drawn without some of them", waited.count());
+        BuildList();
+    }
+}
+
 void Display::BuildList() {
     const auto cameras = Camera::All();
-    textures.BeginFrame();
+    textures.BeginList();
     list.Begin(Screen::GetSize(), cameras.empty() ? Color{} : cameras.front()->BackgroundColor());
     for (const Camera* camera : cameras) {
         list.SetView(camera);
@@ -88,7 +100,7 @@ void Display::BuildList() {
     }
     list.SetView(nullptr);
     Guard([this] { overlay.Emit(list); });
-    if (textures.EndFrame())
+    if (textures.EndList())
         Invalidate();
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Core/Signal.h"
 #include "Engine/Graphics/DrawList.h"
 
+#include <chrono>
+
 namespace Engine {
 
 class Drawable;
@@ -24,8 +26,11 @@ public:
     bool HasPendingPictures() const;
     /// Returns when none has.
     void WaitForPictures();
-    /// Has the next frame wait for every picture that it shows, and only for those, as a window's first frame must.
+    /// Has the next frame wait for every picture that it shows, and only for those, as a window's first frame must. One
+    /// that would wait longer than `SetLongestWait` allows is drawn with what has arrived: previews, where the pictures
+    /// have them.
     void WaitInNextFrame() { waitInNextFrame = true; }
+    void SetLongestWait(std::chrono::milliseconds value) { longestWait = value; }
 
     /// The screen as the scene stands now, with every picture at its full sharpness. A routine calls it after waiting
     /// for the end of the frame, when the layout is done. Without a renderer it is all background.
@@ -50,6 +55,8 @@ private:
     };
 
     void BuildList();
+    /// Builds the list again once its pictures have arrived, as long as it asks for more.
+    void CompleteList();
     void AddViewOf(const Camera& camera);
 
     TextureStore& textures;
@@ -60,6 +67,7 @@ private:
     bool visible = true;
     bool invalid = true;
     bool waitInNextFrame = false;
+    std::chrono::milliseconds longestWait{250};
 };
 
 } // namespace Engine

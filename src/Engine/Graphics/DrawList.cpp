@@ -146,7 +146,7 @@ const Sprite::Region* DrawList::ChooseRegion(const Sprite& sprite, const Quad& q
     const bool small = IsDrawnSmall(sprite, quad);
     if (!small && textures->Use(*full.texture, FramesBeforeFullPicture))
         return &full;
-    if (!small && waiting)
+    if (!small && waiting && !textures->IsDamaged(*full.texture))
         return nullptr;
     if (textures->Use(*preview.texture))
         return &preview;

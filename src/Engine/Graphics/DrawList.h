@@ -97,7 +97,8 @@ public:
     /// Null for screen points.
     void SetView(const Camera* camera);
     void EndClipsAndMask();
-    /// In a frame that waits for the pictures that it shows, a large one is asked for whole, and not its preview too.
+    /// In a frame that waits for the pictures that it shows, a large one is asked for whole, and not its preview too,
+    /// unless it has turned out to be damaged.
     void SetWaiting(bool value) { waiting = value; }
 
     // The renderer's part.

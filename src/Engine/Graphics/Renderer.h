@@ -6,6 +6,27 @@ namespace Engine {
 
 class DrawList;
 
+/// What one frame may give back to the renderer. A software driver frees a texture's memory as it is deleted or next
+/// drawn, which is slow for a large one, so a frame deletes no more than a share of bytes; but always at least one
+/// texture, however large, so that every frame makes headway.
+class FrameShare {
+public:
+    explicit FrameShare(std::int64_t bytes) : left(bytes) {}
+
+    /// Whether a texture of so many bytes may be given back in this frame. If so, it is counted.
+    bool Take(std::int64_t bytes) {
+        if (taken && bytes > left)
+            return false;
+        taken = true;
+        left -= bytes;
+        return true;
+    }
+
+private:
+    std::int64_t left;
+    bool taken = false;
+};
+
 /// Turns draw lists into pixels. The platform provides one; without it the game runs unseen and decodes no picture.
 class Renderer {
 public:
@@ -24,13 +45,16 @@ public:
     /// in bands instead.
     // NOLINTNEXTLINE(performance-unnecessary-value-param): a renderer that loads keeps the levels until it is done.
     virtual bool Load(TextureId /*texture*/, std::shared_ptr<const std::vector<Pixels>> /*levels*/) { return false; }
-    /// Once in a frame: takes in the textures that its threads have finished since the last call, and gives back those
-    /// dropped while they were being made, as many as fit in `share` bytes but at least one. Gives the bytes given
-    /// back.
-    virtual std::int64_t TakeLoaded(std::int64_t /*share*/) { return 0; }
+    /// Has a texture that `Load` has started be made before those that are waiting with it.
+    virtual void Hurry(TextureId /*texture*/) {}
+    /// Takes in the textures that its threads have finished since the last call. It gives nothing back, so a frame
+    /// may call it as often as it likes.
+    virtual void TakeLoaded() {}
     /// Whether a texture that `Load` has started had been taken in whole by the last `TakeLoaded`, so that it may be
     /// drawn.
     virtual bool IsLoaded(TextureId /*texture*/) const { return true; }
+    /// Deletes textures that its threads made although they had been dropped meanwhile, as many as the share allows.
+    virtual void GiveBackUnclaimed(FrameShare& /*share*/) {}
 
     /// Allocates a texture and writes all of its levels, the largest first.
     void Upload(TextureId texture, std::span<const Pixels> levels) {

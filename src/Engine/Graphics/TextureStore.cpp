@@ -13,16 +13,21 @@ namespace {
 
 constexpr std::int64_t Mebibyte = 1 << 20;
 constexpr std::int64_t RoomForUnwanted = 32 * Mebibyte;
-/// Pictures decoded, or decoded and waiting for the renderer's threads, at once. Each may be a page of 2048 x 2048 with
-/// its mipmaps.
-constexpr int DecodersAtOnce = 6;
+/// Pictures in flight at once: being decoded, or decoded and waiting for the renderer's threads. Each may be a page of
+/// 2048 x 2048 with its mipmaps.
+constexpr std::ptrdiff_t InFlightAtOnce = 6;
 /// What a frame may spend on writing pictures, so that whatever moves on a loading screen keeps moving smoothly.
 constexpr auto WritingInAFrame = std::chrono::microseconds{2000};
 constexpr std::size_t BandBytes = 256 << 10;
-/// What a frame may give back: one picture of 2048 x 2048 with its mipmaps, or a few small ones. A software driver
-/// frees a picture's memory as it is deleted or next drawn, which is slow for a large one, and giving back all of an
+/// What a frame may give back: one picture of 2048 x 2048 with its mipmaps, or a few small ones. Giving back all of an
 /// episode's at once made the first frame of a load many times as long as a panning frame.
 constexpr std::int64_t DroppingInAFrame = 24 * Mebibyte;
+/// How long a picture that there was no memory for waits before it is decoded again: about a second.
+constexpr std::uint64_t ListsBeforeRetrying = 60;
+/// A bound on waiting for every picture, which only a machine that has all but stopped would reach.
+constexpr auto LongestFinish = std::chrono::minutes{1};
+/// How long a turn of a wait sleeps while only the renderer's threads can make headway.
+constexpr auto WhileTheLoadersWork = std::chrono::microseconds{200};
 
 Pixels ToPixels(MipmapFile::Level level) {
     Pixels pixels;
@@ -45,9 +50,9 @@ TextureStore& TextureStore::Current() {
 
 bool TextureStore::Use(const Texture& texture, int patience) {
     Entry& entry = EntryOf(texture);
-    if (entry.lastShown + 1 < frame)
-        entry.dueAt = frame + patience;
-    entry.lastShown = frame;
+    if (entry.lastShown + 1 < list)
+        entry.dueAt = list + patience;
+    entry.lastShown = list;
     return IsReady(texture);
 }
 
@@ -58,7 +63,7 @@ std::shared_ptr<const void> TextureStore::Hold(const Texture& texture) {
         entry.holders = token = std::make_shared<char>();
         entry.dueAt = 0;
         if (rendering)
-            StartDecoding(IsDue);
+            StartDecoding(IsDue, InFlightAtOnce);
     }
     return token;
 }
@@ -66,6 +71,10 @@ std::shared_ptr<const void> TextureStore::Hold(const Texture& texture) {
 bool TextureStore::IsReady(const Texture& texture) const {
     return !rendering || !texture.file ||
            (texture.slot != Texture::NotStored && entries[texture.slot].state == State::Ready);
+}
+
+bool TextureStore::IsDamaged(const Texture& texture) const {
+    return texture.slot != Texture::NotStored && entries[texture.slot].state == State::Damaged;
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
@@ -76,8 +85,14 @@ bool TextureStore::HasPending() const {
     return rendering && std::ranges::any_of(entries, [this](const Entry& entry) { return IsPending(entry); });
 }
 
+bool TextureStore::HasPendingShown() const {
+    return rendering && std::ranges::any_of(entries, [this](const Entry& entry) {
+               return entry.lastShown == list && IsPending(entry);
+           });
+}
+
 bool TextureStore::IsPending(const Entry& entry) const {
-    return entry.texture->file && IsWanted(entry) &&
+    return entry.texture->file && IsWanted(entry) && entry.retryAt <= list &&
            (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Loading ||
             entry.state == State::Writing);
 }
@@ -89,60 +104,75 @@ std::int64_t TextureStore::Bytes() const {
     return bytes;
 }
 
-void TextureStore::BeginFrame() {
-    ++frame;
+void TextureStore::BeginList() {
+    ++list;
     rendering = HasRenderer();
 }
 
-bool TextureStore::EndFrame() {
-    bool changed = false;
-    if (rendering) {
-        const auto deadline = std::chrono::steady_clock::now() + WritingInAFrame;
-        DropUnwanted(DroppingInAFrame - Provided<Renderer>().TakeLoaded(DroppingInAFrame));
-        ReceiveLoaded();
-        ReceiveDecoded();
-        StartDecoding(IsDue);
-        changed = UploadWritten();
-        WriteBands(deadline);
-    }
-    ForgetUnwanted();
+bool TextureStore::EndList() {
+    if (!rendering)
+        return false;
+    const auto deadline = Clock::now() + WritingInAFrame;
+    TakeIn();
+    StartDecoding(IsDue, InFlightAtOnce);
+    const bool changed = UploadWritten();
+    WriteBands(deadline);
     return changed;
 }
 
+void TextureStore::EndFrame() {
+    if (rendering) {
+        FrameShare share{DroppingInAFrame};
+        Provided<Renderer>().GiveBackUnclaimed(share);
+        DropUnwanted(share);
+    }
+    ForgetUnwanted();
+}
+
 bool TextureStore::IsDue(const TextureStore& store, const Entry& entry) {
-    return entry.dueAt <= store.frame;
+    return entry.dueAt <= store.list;
 }
 
 void TextureStore::Finish() {
-    FinishWhere([](const TextureStore& store, const Entry& entry) { return store.IsPending(entry); });
+    FinishWhere([](const TextureStore& store, const Entry& entry) { return store.IsPending(entry); }, InFlightAtOnce,
+                Clock::now() + LongestFinish);
 }
 
-void TextureStore::FinishShown() {
-    FinishWhere([](const TextureStore& store, const Entry& entry) {
-        return entry.lastShown == store.frame && store.IsPending(entry);
-    });
+bool TextureStore::FinishShown(Clock::time_point until) {
+    // What the list shows is few enough to be decoded all at once, and none of it waits for another's turn.
+    return FinishWhere([](const TextureStore& store,
+                          const Entry& entry) { return entry.lastShown == store.list && store.IsPending(entry); },
+                       std::numeric_limits<std::ptrdiff_t>::max(), until);
 }
 
-void TextureStore::FinishWhere(Test test) {
+bool TextureStore::FinishWhere(Test test, std::ptrdiff_t inFlight, Clock::time_point until) {
     if (!rendering)
-        return;
-    while (std::ranges::any_of(entries, [&](const Entry& entry) { return test(*this, entry); })) {
-        StartDecoding(test);
+        return true;
+    Renderer& renderer = Provided<Renderer>();
+    while (true) {
+        TakeIn();
+        if (std::ranges::none_of(entries, [&](const Entry& entry) { return test(*this, entry); }))
+            return true;
+        if (Clock::now() >= until)
+            return false;
+        StartDecoding(test, inFlight);
+        bool waited = false;
         for (Entry& entry : entries) {
             if (!test(*this, entry))
                 continue;
-            if (entry.state == State::Decoding)
-                Receive(entry);
+            if (entry.state == State::Decoding) {
+                waited = true;
+                if (entry.decoding.wait_until(until) == std::future_status::ready)
+                    Receive(entry);
+            }
             while (entry.state == State::Writing && !WriteBand(entry)) {
             }
+            if (entry.state == State::Loading)
+                renderer.Hurry(entry.texture->Id());
         }
-        for (Entry& entry : entries) {
-            while (entry.state == State::Loading && test(*this, entry)) {
-                Provided<Renderer>().TakeLoaded(DroppingInAFrame);
-                ReceiveLoaded();
-                std::this_thread::yield();
-            }
-        }
+        // Only other threads can make headway now: the renderer's, or the decoders of what holds the limit.
+        if (!waited)
+            std::this_thread::sleep_for(WhileTheLoadersWork);
     }
 }
 
@@ -162,39 +192,43 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
     return entries[texture.slot];
 }
 
-void TextureStore::StartDecoding(Test due) {
+void TextureStore::StartDecoding(Test due, std::ptrdiff_t inFlight) {
     // Those that wait for the renderer's threads count too, or its queues would grow behind pictures dropped meanwhile.
     auto running = std::ranges::count_if(
         entries, [](const Entry& entry) { return entry.state == State::Decoding || entry.state == State::Loading; });
     for (Entry& entry : entries) {
-        if (entry.state == State::Absent && IsPending(entry) && due(*this, entry) && running++ < DecodersAtOnce) {
+        if (running >= inFlight)
+            return;
+        if (entry.state == State::Absent && IsPending(entry) && due(*this, entry)) {
             entry.decoding = std::async(std::launch::async, Decode, *entry.texture->file);
             entry.state = State::Decoding;
+            ++running;
         }
     }
 }
 
-void TextureStore::ReceiveDecoded() {
+void TextureStore::TakeIn() {
+    Renderer& renderer = Provided<Renderer>();
+    renderer.TakeLoaded();
     for (Entry& entry : entries) {
+        if (entry.state == State::Loading && renderer.IsLoaded(entry.texture->Id())) {
+            entry.arrived = {};
+            entry.state = State::Ready;
+        }
         if (entry.state == State::Decoding &&
             entry.decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
             Receive(entry);
     }
 }
 
-void TextureStore::ReceiveLoaded() {
-    Renderer& renderer = Provided<Renderer>();
-    for (Entry& entry : entries) {
-        if (entry.state == State::Loading && renderer.IsLoaded(entry.texture->Id())) {
-            entry.arrived = {};
-            entry.state = State::Ready;
-        }
-    }
-}
-
 void TextureStore::Receive(Entry& entry) {
     try {
-        entry.arrived = entry.decoding.get();
+        Decoded decoded = entry.decoding.get();
+        if (!IsWanted(entry)) { // It has gone out of sight while it was decoded.
+            entry.state = State::Absent;
+            return;
+        }
+        entry.arrived = std::move(decoded);
         entry.opaque = entry.arrived.opaque;
         entry.bytes = 0;
         for (const Pixels& level : *entry.arrived.levels)
@@ -203,17 +237,21 @@ void TextureStore::Receive(Entry& entry) {
         entry.writtenRows = 0;
         const bool loading = Provided<Renderer>().Load(entry.texture->Id(), entry.arrived.levels);
         entry.state = loading ? State::Loading : State::Writing;
+    } catch (const std::bad_alloc&) {
+        entry.state = State::Absent;
+        entry.retryAt = list + ListsBeforeRetrying;
+        Log::Error("the picture {0} cannot be shown for now: there is not enough memory", entry.texture->file->path);
     } catch (const std::exception& error) {
         entry.state = State::Damaged;
         Log::Error("the picture {0} cannot be shown: {1}", entry.texture->file->path, error.what());
     }
 }
 
-void TextureStore::WriteBands(std::chrono::steady_clock::time_point deadline) {
+void TextureStore::WriteBands(Clock::time_point deadline) {
     for (Entry& entry : entries) {
-        while (entry.state == State::Writing) {
+        while (entry.state == State::Writing && IsWanted(entry)) {
             WriteBand(entry);
-            if (std::chrono::steady_clock::now() >= deadline)
+            if (Clock::now() >= deadline)
                 return;
         }
     }
@@ -256,23 +294,16 @@ bool TextureStore::UploadWritten() {
     return any;
 }
 
-void TextureStore::DropUnwanted(std::int64_t share) {
+void TextureStore::DropUnwanted(FrameShare& share) {
     for (Entry& entry : entries) {
-        if ((entry.state == State::Writing || entry.state == State::Loading) && !IsWanted(entry)) {
-            // It would be written for nothing.
+        if (IsWanted(entry))
+            continue;
+        // Nothing of one that is loading has been taken in, so letting it go deletes nothing now.
+        if (entry.state == State::Loading || (entry.state == State::Writing && share.Take(entry.bytes))) {
             Drop(entry);
             entry.arrived = {};
         }
     }
-    // What does not fit in this frame's share waits for the next, but a frame always gives back one.
-    std::int64_t dropping = share;
-    const auto dropWithinShare = [&](Entry& entry) {
-        if (entry.bytes > dropping && dropping < DroppingInAFrame)
-            return false;
-        dropping -= entry.bytes;
-        Drop(entry);
-        return true;
-    };
     while (true) {
         Entry* oldest = nullptr;
         std::int64_t bytes = 0;
@@ -280,16 +311,18 @@ void TextureStore::DropUnwanted(std::int64_t share) {
             if (entry.state != State::Ready || IsWanted(entry))
                 continue;
             if (entry.texture.use_count() == 1) { // Nobody is left who could ask for it again.
-                if (!dropWithinShare(entry))
+                if (!share.Take(entry.bytes))
                     return;
+                Drop(entry);
                 continue;
             }
             bytes += entry.bytes;
             if (!oldest || entry.lastShown < oldest->lastShown)
                 oldest = &entry;
         }
-        if (!oldest || bytes <= RoomForUnwanted || !dropWithinShare(*oldest))
+        if (!oldest || bytes <= RoomForUnwanted || !share.Take(oldest->bytes))
             return;
+        Drop(*oldest);
     }
 }
 

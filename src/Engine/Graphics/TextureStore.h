@@ -7,37 +7,50 @@
 
 namespace Engine {
 
+class FrameShare;
 class Renderer;
 
 /// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and handed to the
 /// renderer's loading thread, or, if it has none, written to it in bands, a few milliseconds' worth in each frame; the
-/// others are dropped, the longest unseen first, once they take more than a little room, and a large one at most in
-/// each frame. A texture is ready once all of it has arrived.
+/// others are dropped, the longest unseen first, once they take more than a little room, and no more in each frame
+/// than its share. A texture is ready once all of it has arrived.
 class TextureStore {
 public:
+    using Clock = std::chrono::steady_clock;
+
     TextureStore();
 
     static TextureStore& Current();
 
-    /// Notes that this frame shows the texture, and tells whether it can. Decoding starts only when it has been asked
-    /// for in more than `patience` frames in a row.
+    /// Notes that the list being built shows the texture, and tells whether it can. Decoding starts only when it has
+    /// been asked for in more than `patience` lists in a row.
     bool Use(const Texture& texture, int patience = 0);
     /// Wants the texture for as long as the token lives.
     std::shared_ptr<const void> Hold(const Texture& texture);
 
     bool IsReady(const Texture& texture) const;
+    /// Whether its file has turned out to be damaged, so that it will never be ready.
+    bool IsDamaged(const Texture& texture) const;
     bool IsOpaque(const Texture& texture) const;
     bool HasPending() const;
+    /// Whether a texture that the latest list shows has yet to arrive.
+    bool HasPendingShown() const;
     /// What the renderer's textures take.
     std::int64_t Bytes() const;
 
-    void BeginFrame();
-    /// After the frame's list is built. True when a written texture has changed, which the list cannot show.
-    bool EndFrame();
-    /// Returns when nothing is pending.
+    /// Before a draw list is built. A frame may build several.
+    void BeginList();
+    /// After a list is built: takes in what has arrived and starts what it asks for. True when a written texture has
+    /// changed, which the list cannot show.
+    bool EndList();
+    /// Once a frame, after its last list: gives back what is no longer wanted, within the frame's share.
+    void EndFrame();
+
+    /// Returns when nothing is pending, or after a minute.
     void Finish();
-    /// Returns when no texture that this frame shows is pending.
-    void FinishShown();
+    /// Returns when no texture that the latest list shows is pending, and gives true; or gives false at `until`.
+    /// Those are decoded however many others are in flight.
+    bool FinishShown(Clock::time_point until);
 
 private:
     enum class State { Absent, Decoding, Loading, Writing, Ready, Damaged };
@@ -51,12 +64,13 @@ private:
         Asset<Texture> texture;
         State state = State::Absent;
         std::future<Decoded> decoding;
-        Decoded arrived; ///< While it is being written.
+        Decoded arrived; ///< While it is being loaded or written.
         int writtenLevel = 0;
         int writtenRows = 0; ///< Of that level.
         std::weak_ptr<const void> holders;
         std::uint64_t lastShown = 0;
-        std::uint64_t dueAt = 0; ///< The frame from which it may be decoded.
+        std::uint64_t dueAt = 0;   ///< The list from which it may be decoded.
+        std::uint64_t retryAt = 0; ///< After a decoding that ran out of memory.
         std::uint64_t uploadedWrites = 0;
         std::int64_t bytes = 0;
         bool opaque = false;
@@ -65,31 +79,32 @@ private:
     static Decoded Decode(const AssetFile& file);
 
     Entry& EntryOf(const Texture& texture);
-    bool IsWanted(const Entry& entry) const { return entry.lastShown == frame || !entry.holders.expired(); }
+    bool IsWanted(const Entry& entry) const { return entry.lastShown == list || !entry.holders.expired(); }
     bool IsPending(const Entry& entry) const;
     using Test = bool (*)(const TextureStore& store, const Entry& entry);
     /// Whether its patience has run out.
     static bool IsDue(const TextureStore& store, const Entry& entry);
-    /// Decodes and writes whatever is pending and passes the test, all at once.
-    void FinishWhere(Test test);
-    /// Of those that are pending and pass the test, as many as may be decoded at once.
-    void StartDecoding(Test due);
-    void ReceiveDecoded();
-    void ReceiveLoaded();
+    /// Decodes and writes whatever is pending and passes the test, with at most `inFlight` pictures in flight that
+    /// pass it or not, and gives true; or gives false at `until`. All else that is in flight is taken in meanwhile, so
+    /// that it makes room.
+    bool FinishWhere(Test test, std::ptrdiff_t inFlight, Clock::time_point until);
+    /// Of those that are pending and pass the test, as many as leave no more than `inFlight` in flight.
+    void StartDecoding(Test due, std::ptrdiff_t inFlight);
+    /// Takes in whatever has been decoded or loaded.
+    void TakeIn();
     void Receive(Entry& entry);
     /// Until the deadline has passed, but always at least one band.
-    void WriteBands(std::chrono::steady_clock::time_point deadline);
+    void WriteBands(Clock::time_point deadline);
     /// Gives true once the entry is whole.
     bool WriteBand(Entry& entry);
     bool UploadWritten();
-    /// Gives back no more than `share` bytes, and at least one texture if nothing else has been given back.
-    void DropUnwanted(std::int64_t share);
+    void DropUnwanted(FrameShare& share);
     void Drop(Entry& entry);
     void ForgetUnwanted();
 
     std::vector<Entry> entries;
-    bool rendering = false;  ///< Without a renderer every texture counts as ready.
-    std::uint64_t frame = 2; ///< So that a new entry counts as shown neither in this frame nor in the last.
+    bool rendering = false; ///< Without a renderer every texture counts as ready.
+    std::uint64_t list = 2; ///< Counts lists, so that a new entry counts as shown neither in this one nor the last.
 };
 
 } // namespace Engine
