@@ -1,6 +1,7 @@
 #include "Nimbra/UI/UIManager/UIManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/Display.h"
 #include "Engine/Scene/Object.h"
 #include "Nimbra/UI/UIManager/UIHierarchy.h"
 #include "Nimbra/UI/UIManager/UIHud.h"
@@ -268,7 +269,10 @@ void UIManager::OnWindowClosing(WindowType windowType) {
     BlockInput(true);
     if (stack.Peek() == windowType) {
         stack.Pop();
-        ShowCanvas(TopOf(stack), true);
+        const WindowType uncovered = TopOf(stack);
+        ShowCanvas(uncovered, true);
+        if (uncovered != WindowType::None)
+            Display::Current().WaitInNextFrame(); // Its pictures may have been given back while it was covered.
     } else if (stack.Contains(windowType)) {
         ShowCanvas(windowType, true); // Or it would open hidden the next time.
         stack.Remove(windowType);

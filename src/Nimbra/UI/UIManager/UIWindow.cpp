@@ -84,8 +84,6 @@ void UIWindow::ShowCanvas(bool show) {
     }
     for (const auto& object : objectsToHide)
         SceneNodeExtensions::BetterSetActive(object, show);
-    if (show)
-        Display::Current().WaitInNextFrame(); // Its pictures may have been given back while it was covered.
 }
 
 bool UIWindow::Appear() {
