@@ -3,8 +3,14 @@
 #include "Support/TestPictures.h"
 
 #include <gmock/gmock.h>
+#include <lz4frame.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 namespace Tests {
@@ -32,6 +38,34 @@ TEST(MipmapFile, GivesBackEveryLevelAsItWasStored) {
     EXPECT_TRUE(MipmapFile::Decode(PlainPicture(4)).opaque);
 }
 
+/// The first bytes of a file, as they would be for a picture of that size with that many levels.
+std::string Header(int side, char levels) {
+    std::string header = "MIPS";
+    for (int field = 0; field < 2; ++field) {
+        for (int shift = 0; shift < 32; shift += 8)
+            header.push_back(static_cast<char>(side >> shift & 0xFF));
+    }
+    return header + levels + std::string{'\0', '\1', '\0'};
+}
+
+/// A file that holds those levels under that header, with every check in order, as a writer that miscounted would
+/// make it.
+std::string Framed(const std::string& header, const std::string& levels) {
+    const std::string content = header + levels;
+    LZ4F_preferences_t preferences{};
+    preferences.frameInfo.blockChecksumFlag = LZ4F_blockChecksumEnabled;
+    preferences.frameInfo.contentSize = content.size();
+    std::string frame(LZ4F_HEADER_SIZE_MAX + LZ4F_compressBound(content.size(), &preferences), '\0');
+    LZ4F_cctx* context = nullptr;
+    LZ4F_createCompressionContext(&context, LZ4F_VERSION);
+    std::size_t size = LZ4F_compressBegin(context, frame.data(), frame.size(), &preferences);
+    size +=
+        LZ4F_compressUpdate(context, frame.data() + size, frame.size() - size, content.data(), content.size(), nullptr);
+    size += LZ4F_compressEnd(context, frame.data() + size, frame.size() - size, nullptr);
+    LZ4F_freeCompressionContext(context);
+    return header + frame.substr(0, size);
+}
+
 TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
     const std::string good = HalfSeeThrough();
     const auto changed = [&](const std::function<void(std::string&)>& change) {
@@ -54,6 +88,11 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
         {"a later form", changed([](std::string& file) { file[14] = 2; }), "baked in a newer form (2"},
         {"a foreign file", "\x89PNG\r\n\x1a\n and more than sixteen bytes", "it is not a baked picture"},
         {"an empty file", "", "it is not a baked picture"},
+        {"a size that the rest cannot hold", PlainPicture(256).substr(0, 128), "128 bytes cannot hold 256 x 256"},
+        {"more levels than a pixel has", Framed(Header(1, 4), std::string(16, '\xFF')),
+         "more levels than its size allows"},
+        {"a frame smaller than its levels", Framed(Header(64, 1), std::string(16, '\xFF')),
+         "its frame states another size"},
     };
     for (const auto& [damage, file, message] : cases) {
         SCOPED_TRACE(damage);
@@ -64,6 +103,40 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
             EXPECT_THAT(error.what(), HasSubstr(message));
         }
     }
+}
+
+/// Lets the process take no more than a little further memory from the system, so that any large block fails.
+void LeaveLittleMemory() {
+    // Large blocks come straight from the system, never from room that the heap holds already.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    malloc_trim(0);
+    rlim_t pages = 0;
+    std::ifstream{"/proc/self/statm"} >> pages;
+    const rlim_t little = 512 << 10;
+    const rlimit limit{pages * sysconf(_SC_PAGESIZE) + little, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer ends the program where memory runs out";
+#endif
+    // A process of its own, whose heap holds nothing left over from other tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string file = HalfSeeThrough();
+    EXPECT_EXIT(
+        {
+            LeaveLittleMemory();
+            try {
+                MipmapFile::Decode(file);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(0);
+            } catch (const std::exception& error) {
+                std::fputs(error.what(), stderr);
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 bool Same(const MipmapFile::Picture& a, const MipmapFile::Picture& b) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -28,6 +29,8 @@ constexpr int Compression = LZ4HC_CLEVEL_DEFAULT; // The highest levels take sev
 // A level decodes straight into its room but for its last block, which goes through the reader's own buffer, while
 // smaller blocks compress worse.
 constexpr LZ4F_blockSizeID_t BlockSize = LZ4F_max1MB;
+// LZ4 makes no more than this many bytes of each byte that it stores: a copy's length grows by 255 with each byte.
+constexpr std::size_t MostExpansion = 255;
 
 void PutNumber(std::string& file, std::uint32_t number) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -45,8 +48,17 @@ std::uint32_t NumberAt(std::string_view file, std::size_t offset) {
     throw std::runtime_error(fmt::format("it is damaged: {0}", what));
 }
 
+[[noreturn]] void CutShort() {
+    throw std::runtime_error("it is cut short");
+}
+
 std::size_t LevelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * height * Channels;
+}
+
+/// A side of the next level.
+int Half(int side) {
+    return std::max(side / 2, 1);
 }
 
 /// Touching fresh memory one small page at a time can take longer than decoding a picture into it.
@@ -81,7 +93,7 @@ void Premultiply(Level& level) {
 
 /// The next level of a premultiplied or opaque picture: each pixel the rounded mean of four.
 Level Halved(const Level& level) {
-    Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
+    Level half{Half(level.width), Half(level.height), {}};
     half.rgba = Room(LevelBytes(half.width, half.height));
     const std::size_t right = level.width > 1 ? Channels : 0;
     const std::size_t down = level.height > 1 ? level.width * Channels : 0;
@@ -117,7 +129,22 @@ Header ReadHeader(std::string_view start) {
     const std::size_t levels = static_cast<std::uint8_t>(start[12]);
     if (levels < 1 || levels > MipLevels)
         Damaged("its number of levels is out of range");
+    // Each level halves the longer side, down to a single pixel.
+    if (levels > static_cast<std::size_t>(std::bit_width(std::max(width, height))))
+        Damaged("it has more levels than its size allows");
     return {static_cast<int>(width), static_cast<int>(height), levels, start[13] != 0};
+}
+
+std::size_t LevelsBytes(const Header& header) {
+    std::size_t bytes = 0;
+    int width = header.width;
+    int height = header.height;
+    for (std::size_t index = 0; index < header.levels; ++index) {
+        bytes += LevelBytes(width, height);
+        width = Half(width);
+        height = Half(height);
+    }
+    return bytes;
 }
 
 struct FreeCompression {
@@ -178,12 +205,17 @@ private:
     LZ4F_preferences_t preferences{};
 };
 
-const char* Describe(LZ4F_errorCodes error) {
-    switch (error) {
+/// The result of a step of LZ4's reader, or what its error means for the file.
+std::size_t CheckedReading(std::size_t result) {
+    if (!LZ4F_isError(result))
+        return result;
+    switch (LZ4F_getErrorCode(result)) {
+    case LZ4F_ERROR_allocation_failed: throw std::bad_alloc();
+    case LZ4F_ERROR_frameHeader_incomplete: CutShort();
     case LZ4F_ERROR_blockChecksum_invalid:
-    case LZ4F_ERROR_headerChecksum_invalid: return "its contents fail their check";
-    case LZ4F_ERROR_frameSize_wrong: return "its levels do not fill its frame";
-    default: return "its compressed data is broken";
+    case LZ4F_ERROR_headerChecksum_invalid: Damaged("its contents fail their check");
+    case LZ4F_ERROR_frameSize_wrong: Damaged("its levels do not fill its frame");
+    default: Damaged("its compressed data is broken");
     }
 }
 
@@ -195,7 +227,15 @@ public:
         if (LZ4F_isError(LZ4F_createDecompressionContext(&made, LZ4F_VERSION)))
             throw std::bad_alloc();
         context.reset(made);
+        LZ4F_frameInfo_t info{};
+        std::size_t read = rest.size();
+        CheckedReading(LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read));
+        rest.remove_prefix(read);
+        statedBytes = info.contentSize;
     }
+
+    /// What the frame says that it holds, and so what it must hold at its end. Zero where it does not say.
+    std::uint64_t StatedBytes() const { return statedBytes; }
 
     void Fill(std::uint8_t* room, std::size_t size) {
         while (size > 0) {
@@ -222,11 +262,10 @@ private:
     /// Decompresses what it can into the room, and returns how much it made.
     std::size_t Step(std::uint8_t* room, std::size_t size) {
         if (rest.empty())
-            throw std::runtime_error("it is cut short");
+            CutShort();
         std::size_t read = rest.size();
-        const std::size_t wanted = LZ4F_decompress(context.get(), room, &size, rest.data(), &read, nullptr);
-        if (LZ4F_isError(wanted))
-            Damaged(Describe(LZ4F_getErrorCode(wanted)));
+        const std::size_t wanted =
+            CheckedReading(LZ4F_decompress(context.get(), room, &size, rest.data(), &read, nullptr));
         rest.remove_prefix(read);
         ended = wanted == 0;
         return size;
@@ -234,6 +273,7 @@ private:
 
     std::string_view rest;
     std::unique_ptr<LZ4F_dctx, FreeDecompression> context;
+    std::uint64_t statedBytes = 0;
     bool ended = false;
 };
 
@@ -285,6 +325,13 @@ Picture Decode(std::string_view file) {
     frame.Fill(copy.data(), copy.size());
     if (std::memcmp(copy.data(), file.data(), HeaderBytes) != 0)
         Damaged("its header differs from the copy in its contents");
+    // A stated size is checked against what the file can hold before any room is made for it.
+    const std::size_t contentBytes = HeaderBytes + LevelsBytes(header);
+    if (frame.StatedBytes() != contentBytes)
+        Damaged("its frame states another size than its levels need");
+    if (contentBytes > MostExpansion * (file.size() - HeaderBytes))
+        throw std::runtime_error(fmt::format("it is cut short: {0} bytes cannot hold {1} x {2} pixels", file.size(),
+                                             header.width, header.height));
     Picture picture;
     picture.opaque = header.opaque;
     int width = header.width;
@@ -292,8 +339,8 @@ Picture Decode(std::string_view file) {
     for (std::size_t index = 0; index < header.levels; ++index) {
         Level& level = picture.levels.emplace_back(Level{width, height, Room(LevelBytes(width, height))});
         frame.Fill(level.rgba.data(), level.rgba.size());
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
+        width = Half(width);
+        height = Half(height);
     }
     frame.Finish();
     return picture;

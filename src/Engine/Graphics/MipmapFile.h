@@ -27,7 +27,9 @@ struct Picture {
 
 /// From straight RGBA: premultiplies it, adds its smaller levels and compresses them.
 std::string Encode(Level full);
-/// A damaged, cut-short, foreign or outdated file throws a `std::runtime_error` that says which.
+/// A damaged, cut-short, foreign or outdated file throws a `std::runtime_error` that says which; one that states a
+/// size that it cannot hold does so before it takes any room for its levels. Running out of memory throws
+/// `std::bad_alloc`, whatever the file.
 Picture Decode(std::string_view file);
 /// The size that the file at that path states in its first bytes. A foreign or outdated file throws.
 std::pair<int, int> MeasureFile(const std::string& path);
