@@ -2,12 +2,14 @@
 
 #include "Engine/Application.h"
 #include "Engine/Assets/Catalogue.h"
+#include "Engine/Data/Json.h"
 #include "Engine/Graphics/MipmapFile.h"
 #include "Game/ContentCheck.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <new>
 #include <thread>
 
 namespace App {
@@ -36,6 +38,20 @@ private:
     std::string path = fs::temp_directory_path() / "tuckaway-check-XXXXXX";
 };
 
+/// Why a baked picture cannot be read, or nothing.
+std::string PictureFault(const Engine::AssetFile& picture) {
+    try {
+        Engine::MipmapFile::Decode(picture.Read());
+    } catch (const Engine::DataError& error) {
+        return error.what(); // Reading names the file itself.
+    } catch (const std::bad_alloc&) {
+        return picture.path + ": there is not enough memory to read it";
+    } catch (const std::exception& error) {
+        return picture.path + ": " + error.what();
+    }
+    return {};
+}
+
 /// Reads every baked picture as the game would before showing it, which the game's own check never does.
 std::vector<std::string> FindPictureFaults() {
     const Engine::Catalogue& catalogue = Engine::Catalogue::Current();
@@ -47,13 +63,8 @@ std::vector<std::string> FindPictureFaults() {
     std::vector<std::string> faults(pictures.size());
     std::atomic<std::size_t> next = 0;
     const auto read = [&] {
-        for (std::size_t index = next++; index < pictures.size(); index = next++) {
-            try {
-                Engine::MipmapFile::Decode(pictures[index]->Read());
-            } catch (const std::exception& error) {
-                faults[index] = pictures[index]->path + ": " + error.what();
-            }
-        }
+        for (std::size_t index = next++; index < pictures.size(); index = next++)
+            faults[index] = PictureFault(*pictures[index]);
     };
     {
         // Each reader holds a whole picture with its levels, so a few of them are enough to keep the disk busy.
