@@ -225,7 +225,8 @@ GlRenderer::GlRenderer(std::shared_ptr<Window> target) : window(std::move(target
             loaders.push_back(std::move(loader));
     }
     if (loaders.empty())
-        Log::Info("pictures go to GL in bands, a few in each frame, as the driver shares no context with a thread");
+        Log::Info("pictures go to GL in bands, a few in each frame, as no context shares the window's in a thread: {0}",
+                  window->SharingRefusal());
     else
         Log::Info("pictures go to GL on {0} threads of their own, in contexts that share the window's", loaders.size());
     BindNewBuffer(GL_ARRAY_BUFFER);

@@ -75,6 +75,8 @@ std::unique_ptr<Window::SharedContext> Window::ShareContext() {
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     void* shared = hidden ? SDL_GL_CreateContext(hidden) : nullptr;
+    if (!shared)
+        KeepSharingRefusal();
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window.get(), context.get());
     if (!shared) {
@@ -82,7 +84,17 @@ std::unique_ptr<Window::SharedContext> Window::ShareContext() {
             SDL_DestroyWindow(hidden);
         return nullptr;
     }
-    return std::unique_ptr<SharedContext>{new SharedContext{hidden, shared}};
+    return std::unique_ptr<SharedContext>{new SharedContext{*this, hidden, shared}};
+}
+
+std::string Window::SharingRefusal() const {
+    const std::scoped_lock lock{sharing};
+    return sharingRefusal;
+}
+
+void Window::KeepSharingRefusal() {
+    const std::scoped_lock lock{sharing};
+    sharingRefusal = SDL_GetError(); // Each thread has an error of its own.
 }
 
 Window::SharedContext::~SharedContext() {
@@ -91,7 +103,10 @@ Window::SharedContext::~SharedContext() {
 }
 
 bool Window::SharedContext::MakeCurrent() {
-    return SDL_GL_MakeCurrent(hidden, context) == 0;
+    if (SDL_GL_MakeCurrent(hidden, context) == 0)
+        return true;
+    owner.KeepSharingRefusal();
+    return false;
 }
 
 void Window::SharedContext::Release() {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 
 struct SDL_Window;
 
@@ -40,26 +42,38 @@ public:
         SharedContext& operator=(const SharedContext&) = delete;
         ~SharedContext();
 
-        /// In the calling thread. False if the driver refuses.
+        /// In the calling thread. False, with SDL's reason kept as the window's `SharingRefusal`, if the driver
+        /// refuses.
         bool MakeCurrent();
         /// Last in the thread that made it current.
         void Release();
 
     private:
         friend class Window;
-        SharedContext(SDL_Window* hidden, void* context) : hidden(hidden), context(context) {}
+        SharedContext(Window& owner, SDL_Window* hidden, void* context)
+            : owner(owner), hidden(hidden), context(context) {}
 
+        Window& owner;
         SDL_Window* hidden;
         void* context;
     };
 
-    /// Null where the driver offers none. The window's own context stays current.
+    /// Null, with SDL's reason kept as `SharingRefusal`, where the driver offers none. The window's own context stays
+    /// current. A shared context must not outlive its window.
     std::unique_ptr<SharedContext> ShareContext();
+    /// SDL's reason why a shared context could not be made or made current, the last time that one failed. Empty while
+    /// none has.
+    std::string SharingRefusal() const;
 
 private:
+    /// Keeps SDL's last error in the calling thread as the reason.
+    void KeepSharingRefusal();
+
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    mutable std::mutex sharing; ///< A shared context fails in the thread that makes it current.
+    std::string sharingRefusal;
 };
 
 } // namespace Desktop
