@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
+#include "Engine/Data/Json.h"
 #include "Engine/Graphics/MipmapFile.h"
 #include "Engine/Graphics/Renderer.h"
 
@@ -240,7 +241,11 @@ void TextureStore::Receive(Entry& entry) {
     } catch (const std::bad_alloc&) {
         entry.state = State::Absent;
         entry.retryAt = list + ListsBeforeRetrying;
-        Log::Error("the picture {0} cannot be shown for now: there is not enough memory", entry.texture->file->path);
+        Log::Error("the picture {0} cannot be shown for now: there is not enough memory to decode it",
+                   entry.texture->file->path);
+    } catch (const DataError& error) {
+        entry.state = State::Damaged;
+        Log::Error("a picture cannot be shown: {0}", error.what()); // Reading names the file itself.
     } catch (const std::exception& error) {
         entry.state = State::Damaged;
         Log::Error("the picture {0} cannot be shown: {1}", entry.texture->file->path, error.what());
