@@ -3,6 +3,7 @@
 #include "Engine/Graphics/SpriteMask.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/GameManager.h"
 #include "Game/GameStructure.h"
@@ -117,6 +118,58 @@ TEST(Finding, ARefilledCellForgetsItsLastKind) {
     EXPECT_FALSE(oldKeys->OnProgressUpdated.HasListeners());
     EXPECT_GT(Cell(player, "Balloon").Position().y, Cell(player, "Key").Position().y);
     EXPECT_EQ(HiddenObjectProgressWidget::OnHud().GetItemPosition("Key"), Cell(player, "Key").Position());
+}
+
+// The list shows nine of twelve kinds. A find's icon flies into its own kind's cell, or, when that is scrolled out of
+// view, to the list's edge on the side where it lies: the sign of more below, the top edge above. It never lands in the
+// cell of another kind.
+TEST(Finding, AnIconFliesToItsKindOrTowardsWhereItLiesInTheList) {
+    Player player{ManyKinds(12).AsGame()};
+    const auto findAndFollowTheIcon = [&](const std::string& kind) {
+        player.TapInScene(LevelController::Instance()->HiddenObjectByGroup().At(kind)->ObjectList().front()->Owner());
+        const Object& icons = player.Find("Hud/Level/Effects/Icons");
+        Vec2 landing{0};
+        while (icons.ChildCount() > 0) {
+            landing = icons.Child(0).Position();
+            player.Step();
+        }
+        return landing;
+    };
+    const auto cellsAt = [&](Vec2 point) {
+        std::vector<std::string> kinds;
+        for (const auto* cell : player.Find(Ui::KindList).GetAllInChildren<HiddenObjectItem>()) {
+            if (RectTransform::Of(cell->Owner()).ContainsWorldPoint(point))
+                kinds.push_back(cell->ItemName());
+        }
+        return kinds;
+    };
+    const auto kindsOutOfView = [&] {
+        std::vector<std::string> kinds;
+        for (const auto& [kind, progress] : LevelController::Instance()->LevelProgresses()) {
+            if (std::ranges::none_of(player.Find(Ui::KindList).GetAllInChildren<HiddenObjectItem>(),
+                                     [&](const auto* cell) { return cell->ItemName() == kind; }))
+                kinds.push_back(kind);
+        }
+        std::ranges::sort(kinds);
+        return kinds;
+    };
+    const std::vector<std::string> below = kindsOutOfView();
+    ASSERT_EQ(below.size(), 3U);
+    const Vec2 landing = findAndFollowTheIcon(below.back());
+    EXPECT_THAT(cellsAt(landing), testing::IsEmpty()) << below.back();
+    EXPECT_TRUE(RectTransform::Of(player.Find(Ui::MoreKinds)).ContainsWorldPoint(landing)) << below.back();
+
+    player.Push(Ui::MoreKinds);
+    player.Idle(1);
+    const std::vector<std::string> above = kindsOutOfView();
+    ASSERT_EQ(above.size(), 3U);
+    const Rect list = RectTransform::Of(player.Find(Ui::KindList)).WorldRect();
+    const float near = list.Width() / 20; // The icon's last frame before it lands.
+    const Vec2 top = findAndFollowTheIcon(above.front());
+    EXPECT_NEAR(top.x, list.Centre().x, near);
+    EXPECT_NEAR(top.y, list.max.y, near);
+
+    EXPECT_THAT(cellsAt(findAndFollowTheIcon(below.front())), testing::ElementsAre(below.front()));
 }
 
 TEST(Hints, ComeAfterTimeSpentPlayingOnly) {

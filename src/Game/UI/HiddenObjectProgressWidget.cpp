@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/Template.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/ChapterData.h"
 #include "Game/EventBus/ItemFoundEvent.h"
@@ -23,6 +24,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Game {
 
@@ -38,6 +40,7 @@ void HiddenObjectProgressWidget::Describe(Schema<HiddenObjectProgressWidget>& sc
         .Field("loopScroll", &HiddenObjectProgressWidget::loopScroll)
         .Field("totalCnt", &HiddenObjectProgressWidget::totalCnt)
         .Field("chapterName", &HiddenObjectProgressWidget::chapterName)
+        .Field("moreSign", &HiddenObjectProgressWidget::moreSign)
         .Handler("UI_LayoutUpdated", &HiddenObjectProgressWidget::UI_LayoutUpdated)
         .Handler("UI_OnClickHome", &HiddenObjectProgressWidget::UI_OnClickHome)
         .Handler("UI_OnClickSetting", &HiddenObjectProgressWidget::UI_OnClickSetting);
@@ -123,8 +126,28 @@ Vec3 HiddenObjectProgressWidget::GetItemPosition(const std::string& itemName) {
         loopScroll->Refresh(static_cast<int>(_progresses.size()), true);
         return Vec3{0};
     }
-    const auto* cell = visibleItems.Find(itemName);
-    return (cell ? *cell : visibleItems.begin()->second)->Owner().Position();
+    if (const auto* cell = visibleItems.Find(itemName))
+        return (*cell)->Owner().Position();
+    return EdgeTowards(itemName);
+}
+
+int HiddenObjectProgressWidget::IndexOf(const std::string& itemName) const {
+    const auto entry = std::ranges::find(_progresses, itemName,
+                                         [](const auto& progress) -> const std::string& { return progress->name; });
+    return static_cast<int>(entry - _progresses.begin());
+}
+
+// Flying into the nearest cell in view would show the find as one of another kind.
+Vec3 HiddenObjectProgressWidget::EdgeTowards(const std::string& itemName) const {
+    int firstInView = std::numeric_limits<int>::max();
+    for (const auto& [kind, cell] : visibleItems)
+        firstInView = std::min(firstInView, IndexOf(kind));
+    const bool below = IndexOf(itemName) > firstInView;
+    if (below && moreSign && moreSign->IsActiveInHierarchy())
+        return moreSign->Position();
+    Object& list = loopScroll->RecycledList().Owner();
+    const Rect area = RectTransform::Of(list).WorldRect();
+    return {area.Centre().x, below ? area.min.y : area.max.y, list.Position().z};
 }
 
 } // namespace Game

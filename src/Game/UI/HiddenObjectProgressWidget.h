@@ -34,7 +34,8 @@ public:
 
     /// Shows the level that is being set up.
     void Setup();
-    /// Where the kind's cell is, in the HUD's space; that of another cell when it is scrolled out of view.
+    /// Where the kind's cell is, in the HUD's space. When it is scrolled out of view, the list's edge on the side where
+    /// it lies: the sign of more below, the top edge above.
     Engine::Vec3 GetItemPosition(const std::string& itemName);
 
     void ResetData(Nimbra::ICustomLoopScrollItem* item) override;
@@ -52,11 +53,14 @@ private:
     void Forget(HiddenObjectItem& cell);
     void ShowTotal() const;
     void ShowTitle() const;
+    int IndexOf(const std::string& itemName) const;
+    Engine::Vec3 EdgeTowards(const std::string& itemName) const;
 
     Engine::Asset<Engine::Template> itemCellTemplate;
     Engine::Handle<Nimbra::CustomLoopScroll> loopScroll;
     Engine::Handle<Engine::Text> totalCnt;
     Engine::Handle<Engine::Text> chapterName;
+    Engine::Handle<Engine::Object> moreSign; ///< The sign beneath the list that there are more kinds; optional.
     std::vector<std::shared_ptr<LevelHiddenObjectProgress>> _progresses;
     OrderedMap<std::string, Engine::Handle<HiddenObjectItem>> visibleItems{"kind"};
 };
