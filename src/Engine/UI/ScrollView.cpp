@@ -13,6 +13,9 @@ const ComponentType<ScrollView> ScrollViewType;
 // Lengths are canvas units, and speeds canvas units a second.
 constexpr double SpeedLeftAfterASecond = 0.135;
 constexpr double RestingSpeed = 8;
+/// A list that comes to rest nearer an end than this goes on to it, so that no sliver stays out of view and the end is
+/// where it seems to be. About as far as the crawl that `RestingSpeed` cuts off would have gone.
+constexpr double EndPull = 4;
 constexpr double RushingSpeed = 400; ///< A press on content that is faster only stops it.
 constexpr double SpeedSmoothingSeconds = 0.05;
 constexpr double SpringRate = 14; ///< Of the return to an end, in radians a second.
@@ -159,7 +162,7 @@ void ScrollView::Coast(double seconds) {
     const double end = WithinEnds(offset);
     if (offset == end) {
         speed = std::abs(speed) < RestingSpeed ? 0 : speed * std::pow(SpeedLeftAfterASecond, seconds);
-        MoveTo(offset + speed * seconds);
+        MoveTo(speed != 0 ? offset + speed * seconds : NearestEndWithinPull(offset));
         return;
     }
     // A critically damped spring, solved exactly so that a long frame cannot throw it.
@@ -169,6 +172,11 @@ void ScrollView::Coast(double seconds) {
     const bool rests = std::abs(beyond) < SpringRestLength;
     speed = rests ? 0 : (speed - SpringRate * drift) * decay;
     MoveTo(rests ? end : end + beyond);
+}
+
+double ScrollView::NearestEndWithinPull(double value) const {
+    const double end = value < MaxOffset() - value ? 0 : MaxOffset();
+    return std::abs(value - end) < EndPull ? end : value;
 }
 
 void ScrollView::MoveTo(double value) {

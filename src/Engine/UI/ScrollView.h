@@ -69,6 +69,7 @@ private:
 
     void AdvanceGlide(double seconds);
     void Coast(double seconds);
+    double NearestEndWithinPull(double value) const;
     void MoveTo(double value);
     double TravelTo(Vec2 screenPoint) const;
     double MaxOffset() const;

@@ -62,6 +62,22 @@ TEST_F(ScrollViews, TheEndsGiveAndSpringBack) {
     EXPECT_EQ(view.NormalizedPosition().y, 0);
 }
 
+// Whatever its strength, a fling that dies a hair short of an end, which a player cannot tell from the end itself,
+// rests at the end.
+TEST_F(ScrollViews, AFlingRestsAtAnEndOrClearlyShortOfIt) {
+    for (int i = 0; i < 14; ++i)
+        view.Content().Child(i).SetActive(false);
+    app.Step();
+    const float hidden = 100;
+    for (float pull = 1; pull < 30; pull += 0.125F) {
+        view.SetVerticalNormalizedPosition(1);
+        app.Drag(Middle, Middle + Vec2{0, pull}, 2);
+        app.Wait(3);
+        const float rest = (1 - view.NormalizedPosition().y) * hidden;
+        EXPECT_TRUE(rest == 0 || rest == hidden || (rest > 2 && rest < hidden - 2)) << pull << " rests at " << rest;
+    }
+}
+
 TEST_F(ScrollViews, TheWheelStopsAtTheEndsAndShrinkingContentStaysInView) {
     app.Send(MouseMoved{Middle});
     app.Send(WheelTurned{-1});
