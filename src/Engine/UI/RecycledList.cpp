@@ -16,7 +16,8 @@ void RecycledList::Describe(Schema<RecycledList>& schema) {
         .Field("cellSize", &RecycledList::cellSize)
         .Field("spacing", &RecycledList::spacing)
         .Field("padding", &RecycledList::padding)
-        .Field("lanes", &RecycledList::lanes);
+        .Field("lanes", &RecycledList::lanes)
+        .Field("maxLines", &RecycledList::maxLines);
 }
 
 void RecycledList::SetTotalCount(int count) {
@@ -55,12 +56,15 @@ void RecycledList::ScrollToCellWithinTime(int index, float seconds) {
 
 float RecycledList::PreferredSize(Axis axis) const {
     if (axis == Direction())
-        return static_cast<float>(ContentLength());
+        return static_cast<float>(maxLines > 0 ? std::min(ContentLength(), LengthOf(maxLines)) : ContentLength());
     return static_cast<float>(LaneCount()) * (cellSize[axis] + spacing[axis]) - spacing[axis] + padding.Total()[axis];
 }
 
 double RecycledList::ContentLength() const {
-    const double lines = std::ceil(static_cast<double>(totalCount) / LaneCount());
+    return LengthOf(std::ceil(static_cast<double>(totalCount) / LaneCount()));
+}
+
+double RecycledList::LengthOf(double lines) const {
     return std::max(lines * Pitch() - spacing[Direction()], 0.0) + padding.Total()[Direction()];
 }
 

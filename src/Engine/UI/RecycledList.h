@@ -54,6 +54,7 @@ private:
 
     int LaneCount() const;
     double Pitch() const;
+    double LengthOf(double lines) const;
     double StartOf(int index) const;
     double OffsetOf(int index) const;
     std::pair<int, int> IndexesInView() const;
@@ -64,7 +65,8 @@ private:
     Vec2 cellSize{100};
     Vec2 spacing{0};
     Insets padding;
-    int lanes = 1; ///< Cells side by side; 0: as many as fit.
+    int lanes = 1;    ///< Cells side by side; 0: as many as fit.
+    int maxLines = 0; ///< The most lines of cells, with their gaps, that it asks room for; 0: all.
     CellSource* source = nullptr;
     int totalCount = 0;
     std::vector<Cell> cells; ///< By index.

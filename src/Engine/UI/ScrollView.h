@@ -17,6 +17,8 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
 
+    /// How much of the content lies out of view, which is how far it can move.
+    double MaxOffset() const;
     /// Of the content, in canvas units a second.
     Vec2 Velocity() const;
     void StopMovement() { speed = 0; }
@@ -72,7 +74,6 @@ private:
     double NearestEndWithinPull(double value) const;
     void MoveTo(double value);
     double TravelTo(Vec2 screenPoint) const;
-    double MaxOffset() const;
 
     Handle<Object> content;
     Axis direction = Vertical;

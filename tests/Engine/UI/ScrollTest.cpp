@@ -178,14 +178,24 @@ TEST_F(Lists, GridsFillTheirLanesInReadingOrder) {
     EXPECT_EQ(Shown(), "6 7 8 ");
 }
 
+// The limit is a length, or a number of lines of cells with the gaps between them.
 TEST_F(Lists, OneWithAFitterHugsItsCellsUpToItsLimit) {
-    RecycledList& list = Make(column + R"(, "ContentFitter": {"height": true, "maxHeight": 500})", 2);
-    EXPECT_EQ(Edges("UI/List"), Box(0, 0, 200, 250));
-    list.SetTotalCount(30);
-    list.RefreshCells();
-    app.Step();
-    EXPECT_EQ(Edges("UI/List"), Box(0, 0, 200, 500));
-    EXPECT_EQ(Shown(), "0 1 2 3 4 ");
+    const std::pair<std::string, long> limits[] = {
+        {column + R"(, "ContentFitter": {"height": true, "maxHeight": 500})", 500},
+        {R"("RectTransform": {"anchor": "BottomLeft", "size": [200, 300]}, "ContentFitter": {"height": true},
+            "RecycledList": {"cellSize": [0, 100], "spacing": 10, "padding": 20, "maxLines": 4})",
+         470},
+    };
+    for (const auto& [components, top] : limits) {
+        RecycledList& list = Make(components, 2);
+        EXPECT_EQ(Edges("UI/List"), Box(0, 0, 200, 250));
+        list.SetTotalCount(30);
+        list.RefreshCells();
+        app.Step();
+        EXPECT_EQ(Edges("UI/List"), Box(0, 0, 200, top));
+        EXPECT_EQ(Shown(), "0 1 2 3 4 ");
+        list.Owner().DestroyImmediately();
+    }
 }
 
 TEST_F(Lists, FillingACellMayShortenOrDestroyTheList) {

@@ -23,7 +23,7 @@ void ScrollMoreSign::Describe(Schema<ScrollMoreSign>& schema) {
 }
 
 void ScrollMoreSign::Show() {
-    const float hidden = list->PreferredSize(Vertical) - list->Rectangle().GetSize().y;
+    const auto hidden = static_cast<float>(list->MaxOffset());
     sign->SetActive(hidden > Slack);
     if (hidden <= Slack)
         return;
