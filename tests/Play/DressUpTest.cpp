@@ -1,6 +1,9 @@
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/TextureStore.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Image.h"
 #include "Nimbra/SubGame/Dressing/UI/Widget/DressCard.h"
@@ -33,6 +36,29 @@ struct ControlsDetector : Renderer {
         std::ranges::fill(pixels.bytes, Player::Sees(Controls + "Photo") ? 255 : 0);
         return pixels;
     }
+};
+
+/// Counts the frames shown that lack the prize while it is up.
+struct DressWatcher : Renderer {
+    void Allocate(TextureId, Size, PixelFormat, int) override {}
+    void Write(TextureId, int, const Pixels&, int, int) override {}
+    void Drop(TextureId) override {}
+    void Show(const DrawList& list) override {
+        if (Player::IsOpen(WindowType::DressGachaRewardPopup))
+            revealFramesWithoutThePrize += Lacks(list, Prize + "Prize/Dress");
+    }
+    Pixels Capture(const DrawList&) override { return {}; }
+
+    /// Whether the picture on the image, whole or its preview, is missing from the frame.
+    static bool Lacks(const DrawList& list, const std::string& image) {
+        const Sprite& dress = *Scene::Current().Find(image)->Require<Image>().GetSprite();
+        return std::ranges::none_of(list.Batches(), [&](const DrawList::Batch& batch) {
+            return batch.style.texture == dress.Full().texture->Id() ||
+                   (dress.Preview().texture && batch.style.texture == dress.Preview().texture->Id());
+        });
+    }
+
+    int revealFramesWithoutThePrize = 0;
 };
 
 TestApp::Setup SmallGame() {
@@ -91,6 +117,23 @@ TEST(DressUp, TokensBuyDressesUntilTheyRunOutAndAWonDressCanBeWorn) {
     player.Restart();
     EnterDressingRoom(player);
     EXPECT_EQ(PictureOn(player.Find("Windows/DressingGameWindow/Stage/Model")), won);
+}
+
+TEST(DressUp, ThePrizeIsWholeWhenRevealed) {
+    Player player{SmallGame()};
+    const auto watcher = std::make_shared<DressWatcher>();
+    Provide<Renderer>(watcher);
+    EnterDressingRoom(player);
+    player.Push(Controls + "MainMenu/Shop");
+    for (int draw = 0; draw < 3; ++draw) {
+        SCOPED_TRACE(draw);
+        player.Push(Gacha + "Footer/Start");
+        ASSERT_TRUE(player.WaitUntil([] { return Player::IsOpen(WindowType::DressGachaRewardPopup); }));
+        const Sprite& prize = *player.Get<Image>(Prize + "Prize/Dress").GetSprite();
+        EXPECT_TRUE(TextureStore::Current().IsReady(*prize.Full().texture));
+        player.Push(Prize + "Ok");
+    }
+    EXPECT_EQ(watcher->revealFramesWithoutThePrize, 0);
 }
 
 TEST(DressUp, AnAdvertisementGivesADrawAndItsCooldownOutlastsARestart) {

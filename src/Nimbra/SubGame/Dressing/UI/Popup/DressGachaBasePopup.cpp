@@ -1,6 +1,7 @@
 #include "Nimbra/SubGame/Dressing/UI/Popup/DressGachaBasePopup.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Graphics/TextureStore.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Nimbra/SubGame/Dressing/DressingGameManager.h"
 #include "Nimbra/SubGame/Dressing/UI/Popup/DressGachaRewardPopup.h"
@@ -23,6 +24,13 @@ void ShowError(const std::string& error) {
     popup.allowAutoClose = false;
     popup.onYes = [] { UIManager::CloseWindow(WindowType::GeneralPopup); };
     UIManager::OpenWindow(WindowType::GeneralPopup, popup);
+}
+
+/// Whether the whole picture is there, or never will be.
+bool HasArrived(const Sprite& sprite) {
+    const TextureStore& store = TextureStore::Current();
+    // One that cannot be decoded is not pending either, and must not hold the prize back for ever.
+    return store.IsReady(*sprite.Full().texture) || !store.HasPending();
 }
 
 void ShowPrize(const GachaResultResponse& result) {
@@ -48,6 +56,10 @@ void DressGachaBasePopup::OnOpenWindow(const IWindowParams* windowParams) {
     maxDressCount = DressingGameConfig::DRESS_COUNT;
 }
 
+void DressGachaBasePopup::OnDisable() {
+    prizePicture = {};
+}
+
 void DressGachaBasePopup::RefreshUI() {
     closeBtn->SetActive(CanStartGacha());
     onSpinning.Emit(!CanStartGacha());
@@ -68,6 +80,8 @@ Routine DressGachaBasePopup::StartGachaAnimation(bool useToken) {
         SetState(GachaState::NOT_STARTED);
         co_return;
     }
+    const Asset<Sprite> prize = DressingGameManager::Instance()->GetDressSprite(result.gachaResult);
+    prizePicture = TextureHold{prize->Full().texture};
 
     do {
         ShowAnyDress();
@@ -80,9 +94,13 @@ Routine DressGachaBasePopup::StartGachaAnimation(bool useToken) {
         co_await Seconds{gachaMinSpeed + Slowdown * static_cast<float>(tickCounter) / static_cast<float>(stopTick)};
     }
 
+    // The spin's many frames give the prize time enough to arrive, but a busy machine may need a few more.
+    auto arrived = Until{[&] { return HasArrived(*prize); }};
+    co_await arrived;
     ShowDress(result.gachaResult);
     SetState(GachaState::NOT_STARTED);
     ShowPrize(result);
+    prizePicture = {};
 }
 
 void DressGachaBasePopup::SetState(GachaState value) {

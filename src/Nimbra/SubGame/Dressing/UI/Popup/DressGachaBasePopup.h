@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/TextureHold.h"
 #include "Engine/UI/Image.h"
 #include "Nimbra/UI/UIManager/BaseWindowBehaviour.h"
 
@@ -21,6 +22,7 @@ protected:
     void StartGacha(bool useToken);
 
 private:
+    void OnDisable() override;
     Engine::Routine StartGachaAnimation(bool useToken);
     void SetState(GachaState value);
     void ShowDress(int id);
@@ -35,7 +37,8 @@ private:
     float gachaMinSpeed = 0.01F; ///< Seconds of one fast tick.
     Engine::Handle<Engine::Object> closeBtn;
     Engine::Handle<Engine::Image> gachaImage;
-    Engine::Signal<bool> onSpinning; ///< For the machine's lights and sound.
+    Engine::Signal<bool> onSpinning;  ///< For the machine's lights and sound.
+    Engine::TextureHold prizePicture; ///< From the draw until the prize is revealed.
 };
 
 } // namespace Nimbra

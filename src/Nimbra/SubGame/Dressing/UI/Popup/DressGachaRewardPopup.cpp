@@ -17,7 +17,9 @@ void DressGachaRewardPopup::Describe(Engine::Schema<DressGachaRewardPopup>& sche
 void DressGachaRewardPopup::OnOpenWindow(const IWindowParams* windowParams) {
     BaseWindowBehaviour::OnOpenWindow(windowParams);
     const auto& prize = ParamsAs<DressGachaRewardPopupParam>(windowParams);
-    rewardImage->SetSprite(DressingGameManager::Instance()->GetDressSprite(prize.id));
+    const auto dress = DressingGameManager::Instance()->GetDressSprite(prize.id);
+    rewardImage->SetSprite(dress);
+    picture = Engine::TextureHold{dress->Full().texture};
     duplicatedUI->SetActive(prize.isDuplicated);
 }
 

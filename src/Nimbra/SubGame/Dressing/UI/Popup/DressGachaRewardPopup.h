@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/TextureHold.h"
 #include "Engine/UI/Image.h"
 #include "Nimbra/UI/UIManager/BaseWindowBehaviour.h"
 
@@ -18,8 +19,11 @@ public:
     void OnOpenWindow(const IWindowParams* windowParams) override;
 
 private:
+    void OnDisable() override { picture = {}; }
+
     Engine::Handle<Engine::Image> rewardImage;
     Engine::Handle<Engine::Object> duplicatedUI;
+    Engine::TextureHold picture; ///< The dress grows into view from below the size of its preview.
 };
 
 } // namespace Nimbra
