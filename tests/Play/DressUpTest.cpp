@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Sprite.h"
@@ -38,12 +39,14 @@ struct ControlsDetector : Renderer {
     }
 };
 
-/// Counts the frames shown that lack the prize while it is up.
+/// Counts the frames shown that lack the dress in the machine's slot while it spins, or the prize while it is up.
 struct DressWatcher : Renderer {
     void Allocate(TextureId, Size, PixelFormat, int) override {}
     void Write(TextureId, int, const Pixels&, int, int) override {}
     void Drop(TextureId) override {}
     void Show(const DrawList& list) override {
+        if (Player::Sees(Gacha + "Machine/Spinning"))
+            spinFramesWithoutTheDress += Lacks(list, Gacha + "Machine/Dress");
         if (Player::IsOpen(WindowType::DressGachaRewardPopup))
             revealFramesWithoutThePrize += Lacks(list, Prize + "Prize/Dress");
     }
@@ -58,6 +61,7 @@ struct DressWatcher : Renderer {
         });
     }
 
+    int spinFramesWithoutTheDress = 0;
     int revealFramesWithoutThePrize = 0;
 };
 
@@ -119,12 +123,14 @@ TEST(DressUp, TokensBuyDressesUntilTheyRunOutAndAWonDressCanBeWorn) {
     EXPECT_EQ(PictureOn(player.Find("Windows/DressingGameWindow/Stage/Model")), won);
 }
 
-TEST(DressUp, ThePrizeIsWholeWhenRevealed) {
+TEST(DressUp, EveryDressOfTheSpinIsDrawnAndThePrizeIsWholeWhenRevealed) {
     Player player{SmallGame()};
     const auto watcher = std::make_shared<DressWatcher>();
     Provide<Renderer>(watcher);
     EnterDressingRoom(player);
     player.Push(Controls + "MainMenu/Shop");
+    // As a player takes longer to find the button than the pictures take to arrive.
+    Display::Current().WaitForPictures();
     for (int draw = 0; draw < 3; ++draw) {
         SCOPED_TRACE(draw);
         player.Push(Gacha + "Footer/Start");
@@ -133,6 +139,7 @@ TEST(DressUp, ThePrizeIsWholeWhenRevealed) {
         EXPECT_TRUE(TextureStore::Current().IsReady(*prize.Full().texture));
         player.Push(Prize + "Ok");
     }
+    EXPECT_EQ(watcher->spinFramesWithoutTheDress, 0);
     EXPECT_EQ(watcher->revealFramesWithoutThePrize, 0);
 }
 

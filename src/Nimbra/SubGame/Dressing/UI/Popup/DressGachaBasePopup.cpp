@@ -8,6 +8,8 @@
 #include "Nimbra/UI/Common/Popup/GeneralPopupParam.h"
 #include "Nimbra/UI/UIManager/UIManager.h"
 
+#include <algorithm>
+
 namespace Nimbra {
 
 using namespace Engine;
@@ -24,6 +26,17 @@ void ShowError(const std::string& error) {
     popup.allowAutoClose = false;
     popup.onYes = [] { UIManager::CloseWindow(WindowType::GeneralPopup); };
     UIManager::OpenWindow(WindowType::GeneralPopup, popup);
+}
+
+/// The pictures that the spin shows. A dress that flicks by is drawn from its preview, and many share a page.
+std::vector<TextureHold> HoldSpinPictures(int dressCount) {
+    std::vector<Asset<Texture>> pages;
+    for (int id = 0; id < dressCount; ++id) {
+        const Asset<Texture>& page = DressingGameManager::Instance()->GetDressSprite(id)->Preview().texture;
+        if (page && std::ranges::find(pages, page) == pages.end())
+            pages.push_back(page);
+    }
+    return {pages.begin(), pages.end()};
 }
 
 /// Whether the whole picture is there, or never will be.
@@ -54,9 +67,11 @@ void DressGachaBasePopup::OnOpenWindow(const IWindowParams* windowParams) {
     ShowDress(DressingGameManager::Current);
     SetState(GachaState::NOT_STARTED);
     maxDressCount = DressingGameConfig::DRESS_COUNT;
+    spinPictures = HoldSpinPictures(maxDressCount);
 }
 
 void DressGachaBasePopup::OnDisable() {
+    spinPictures.clear();
     prizePicture = {};
 }
 

@@ -4,6 +4,8 @@
 #include "Engine/UI/Image.h"
 #include "Nimbra/UI/UIManager/BaseWindowBehaviour.h"
 
+#include <vector>
+
 namespace Nimbra {
 
 /// Makes one draw, and then plays a spin of dresses that slows down and stops on the prize.
@@ -37,7 +39,9 @@ private:
     float gachaMinSpeed = 0.01F; ///< Seconds of one fast tick.
     Engine::Handle<Engine::Object> closeBtn;
     Engine::Handle<Engine::Image> gachaImage;
-    Engine::Signal<bool> onSpinning;  ///< For the machine's lights and sound.
+    Engine::Signal<bool> onSpinning; ///< For the machine's lights and sound.
+    /// While it is open: a dress shows for a frame in the spin, too briefly for its picture to arrive then.
+    std::vector<Engine::TextureHold> spinPictures;
     Engine::TextureHold prizePicture; ///< From the draw until the prize is revealed.
 };
 
