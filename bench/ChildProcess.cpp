@@ -78,6 +78,11 @@ ChildProcess::~ChildProcess() {
 }
 
 double ChildProcess::WaitForLine(const std::string& text, double limitSeconds) {
+    LineWith(text, limitSeconds);
+    return std::chrono::duration<double>{std::chrono::steady_clock::now() - started}.count();
+}
+
+std::string ChildProcess::LineWith(const std::string& text, double limitSeconds) {
     const auto limit = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                      std::chrono::duration<double>{limitSeconds});
     for (std::size_t seen = 0;; ++seen) {
@@ -89,8 +94,9 @@ double ChildProcess::WaitForLine(const std::string& text, double limitSeconds) {
                 throw std::runtime_error{fmt::format("the program ended before \"{0}\"", text)};
         }
         if (lines[seen].find(text) != std::string::npos) {
+            std::string line = std::move(lines[seen]);
             lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(seen) + 1);
-            return std::chrono::duration<double>{std::chrono::steady_clock::now() - started}.count();
+            return line;
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     /// Seconds from the start until a line that contains `text` arrived. Throws when the program ends first or the
     /// limit passes.
     double WaitForLine(const std::string& text, double limitSeconds);
+    /// The same, but gives the line.
+    std::string LineWith(const std::string& text, double limitSeconds);
     /// Reads its output for that long, so that it never waits on a full pipe.
     void Idle(double seconds);
 

@@ -11,6 +11,7 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/PlayerDataManager.h"
+#include "ProgramRuns.h"
 #include "Services/Local/LocalServices.h"
 
 #include <GLES3/gl3.h>
@@ -23,10 +24,6 @@ namespace Bench {
 using namespace Engine;
 
 namespace {
-
-std::filesystem::path ContentFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/tuckaway";
-}
 
 Vec2 ScreenMiddle() {
     return Vec2{Screen::GetSize()} / 2.0F;
@@ -67,6 +64,20 @@ private:
     Desktop::GlRenderer gl;
 };
 
+/// The desktop's own, offline, but for timing each time that the game gives its spare memory back.
+class GameRun::TimedDevice : public Desktop::DesktopDevice {
+public:
+    TimedDevice() : DesktopDevice(true) {}
+
+    void GiveBackSpareMemory() override {
+        const auto start = std::chrono::steady_clock::now();
+        DesktopDevice::GiveBackSpareMemory();
+        givingBack.push_back(std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count());
+    }
+
+    std::vector<double> givingBack;
+};
+
 GameRun::GameRun(const std::filesystem::path& dataFolder, Size size) {
     application.emplace(Application::Options{dataFolder, ContentFolder(), 1, false,
                                              [this](Log::Level, std::string_view message) { Record(message); }});
@@ -74,7 +85,8 @@ GameRun::GameRun(const std::filesystem::path& dataFolder, Size size) {
     Screen::SetSize(window->PixelSize());
     renderer = std::make_shared<Switch>(window);
     Provide<Renderer>(renderer);
-    Provide<Device>(std::make_shared<Desktop::DesktopDevice>(true));
+    device = std::make_shared<TimedDevice>();
+    Provide<Device>(device);
     Services::ProvideLocalServices(dataFolder / "Pictures");
     for (int episode = 1; episode <= 4; ++episode)
         Game::PlayerDataManager::Instance().SetTutorialSeen(1, episode);
@@ -150,6 +162,10 @@ void GameRun::TouchUp() {
 
 void GameRun::Show(const DrawList& list) {
     renderer->Show(list);
+}
+
+const std::vector<double>& GameRun::GivingBack() const {
+    return device->givingBack;
 }
 
 void GameRun::Record(std::string_view message) {

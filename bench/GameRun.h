@@ -48,8 +48,12 @@ public:
     /// Has the renderer show a draw list built by somebody else, as `Frame` would.
     void Show(const Engine::DrawList& list);
 
+    /// Seconds that each time the game gave its spare memory back to the system took, in order.
+    const std::vector<double>& GivingBack() const;
+
 private:
     class Switch;
+    class TimedDevice;
 
     Paced RunUntil(const std::string& text, double limitSeconds, bool paced);
     void Record(std::string_view message);
@@ -58,6 +62,7 @@ private:
     std::optional<Engine::Application> application;
     std::shared_ptr<Desktop::Window> window;
     std::shared_ptr<Switch> renderer;
+    std::shared_ptr<TimedDevice> device;
     std::vector<Engine::TextureHold> interfacePictures;
 };
 

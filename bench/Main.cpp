@@ -1,11 +1,14 @@
 // Measures the game against yardsticks taken in the same run, and prints each figure as a ratio to its yardstick.
-//   tuckaway-bench [--quick] [--trace-allocations]
-// --quick only shows that every measurement still runs. The figures are meant for docs/performance.md.
+//   tuckaway-bench [--quick] [--trace-allocations] [--heaps N] [--decoding]
+// --quick only shows that every measurement still runs. --heaps sets the number of heaps that the bench's threads share
+// and that decoding is compared in, in place of the program's; 0 is the C library's choice. --decoding measures only
+// decoding. The figures are meant for docs/performance.md.
 
 #include "AllocationCounter.h"
 #include "App/Allocator.h"
 #include "BareLoop.h"
 #include "ChildProcess.h"
+#include "Decoding.h"
 #include "EmptyWindow.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Cameras/Camera.h"
@@ -26,6 +29,7 @@
 #include "ProgramRuns.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -46,6 +50,10 @@ struct Settings {
     int rounds = 8;          ///< Blocks of each kind, taken in turn so that the machine's moods fall on all alike.
     int framesPerBlock = 60; ///< In each block.
     int launches = 3;        ///< Of each program.
+    int heaps = App::SharedHeaps;
+    bool onlyDecoding = false;
+    int decodingRounds = 7; ///< Of each number of heaps, quiet and busy.
+    int decodingPasses = 3; ///< Over all the pictures, in each round.
 };
 
 /// A figure and its yardstick, both from this run.
@@ -301,6 +309,43 @@ Scenery Count() {
     return counted;
 }
 
+std::string HeapsName(int heaps) {
+    return heaps == 0 ? "the library's heaps" : heaps == 1 ? "one heap" : fmt::format("{0} heaps", heaps);
+}
+
+/// The median of the ratios of each round's figures, which were taken one just after the other.
+double MedianRatio(const std::vector<double>& measured, const std::vector<double>& yardstick) {
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < measured.size(); ++round)
+        ratios.push_back(measured[round] / yardstick[round]);
+    return Median(ratios);
+}
+
+/// Decoding with the heaps that the program has, to decoding with those that the C library would choose, and with one.
+std::vector<Row> DecodingRows(const Settings& settings) {
+    std::vector<int> heaps{settings.heaps, 0};
+    if (settings.heaps != 1)
+        heaps.push_back(1);
+    std::vector<std::string> names;
+    for (const int count : heaps)
+        names.push_back(HeapsName(count));
+    fmt::print("Decoding every picture on {0} threads and cores, quiet and beside a busy loop on each core, {1} times "
+               "each with {2}...\n",
+               DecodersAtOnce, settings.decodingRounds, fmt::join(names, ", "));
+    const std::vector<DecodingTimes> times = MeasureDecoding(heaps, settings.decodingRounds, settings.decodingPasses);
+    const DecodingTimes& tuned = times[0];
+    std::vector<Row> rows;
+    for (std::size_t other = 1; other < heaps.size(); ++other) {
+        const DecodingTimes& yardstick = times[other];
+        rows.push_back({fmt::format("decoding a picture, {0} / {1}", HeapsName(heaps[0]), HeapsName(heaps[other])),
+                        Milliseconds(Median(tuned.quiet)), Milliseconds(Median(yardstick.quiet)),
+                        MedianRatio(tuned.quiet, yardstick.quiet), "<= 1"});
+        rows.push_back({"the same beside a busy loop on each core", Milliseconds(Median(tuned.busy)),
+                        Milliseconds(Median(yardstick.busy)), MedianRatio(tuned.busy, yardstick.busy), "<= 1"});
+    }
+    return rows;
+}
+
 void Print(const std::vector<Row>& rows) {
     fmt::print("\n{0:<44} {1:>12} {2:>12} {3:>7}  {4}\n", "figure", "measured", "yardstick", "ratio", "aim");
     for (const Row& row : rows)
@@ -309,9 +354,14 @@ void Print(const std::vector<Row>& rows) {
 }
 
 int Run(const Settings& settings) {
+    if (settings.onlyDecoding) {
+        Print(DecodingRows(settings));
+        return EXIT_SUCCESS;
+    }
     std::vector<Row> rows;
     fmt::print("Launching the empty window and the game, {0} times each...\n", settings.launches);
     const Launches launches = Launch(settings.launches, settings.quick);
+    const std::vector<Row> decoding = DecodingRows(settings);
 
     const Folder data;
     Frames frames;
@@ -320,6 +370,7 @@ int Run(const Settings& settings) {
     Tenfold tenfold;
     Journey journey;
     Rounds rounds;
+    std::vector<double> givingBack; ///< Seconds, each time.
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         GameRun game{data.path, WindowSize};
@@ -341,6 +392,7 @@ int Run(const Settings& settings) {
         fmt::print("The heaps after 3 loads: {0} in use of {1}; after {2}: {3} of {4}.\n",
                    Mebibytes(rounds.firstHeaps.inUse), Mebibytes(rounds.firstHeaps.held), rounds.loads,
                    Mebibytes(rounds.lastHeaps.inUse), Mebibytes(rounds.lastHeaps.held));
+        givingBack = game.GivingBack();
         // Last, as clearing ten times the scenery would make a long loading frame of its own.
         fmt::print("Ten times the scenery...\n");
         const std::string first = EpisodesInOrder().front();
@@ -384,6 +436,12 @@ int Run(const Settings& settings) {
     rows.push_back({fmt::format("memory after {0} loads of 3 episodes / after 3", rounds.loads),
                     Mebibytes(rounds.lastMemory), Mebibytes(rounds.firstMemory), rounds.lastMemory / rounds.firstMemory,
                     "<= 1.05"});
+    const double longestGivingBack = std::ranges::max(givingBack);
+    fmt::print("Giving back the heaps' spare memory after each of {0} loads took {1} at the median, {2} at the most.\n",
+               givingBack.size(), Milliseconds(Median(givingBack)), Milliseconds(longestGivingBack));
+    rows.push_back({"longest giving back of spare memory / panning frame", Milliseconds(longestGivingBack),
+                    Milliseconds(frames.engine), longestGivingBack / frames.engine, "< 1"});
+    rows.insert(rows.end(), decoding.begin(), decoding.end());
     rows.push_back({"still home window / one core", fmt::format("{0:.1f} %", home * 100), "100 %", home, "< 0.05"});
     Print(rows);
     return EXIT_SUCCESS;
@@ -398,19 +456,30 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[index];
         if (argument == "--empty-window")
             return Bench::ShowEmptyWindow(Bench::WindowSize);
+        if (argument == "--decode-pictures" && index + 2 < argc)
+            return Bench::DecodePictures(std::stoi(argv[index + 1]), std::stoi(argv[index + 2]));
+        if (argument == "--spin" && index + 1 < argc)
+            return Bench::Spin(std::stoi(argv[index + 1]));
         if (argument == "--quick") {
             settings.quick = true;
             settings.rounds = 1;
             settings.framesPerBlock = 10;
             settings.launches = 1;
+            settings.decodingRounds = 1;
+            settings.decodingPasses = 1;
         } else if (argument == "--trace-allocations") {
             settings.traceAllocations = true;
+        } else if (argument == "--heaps" && index + 1 < argc) {
+            settings.heaps = std::stoi(argv[++index]);
+        } else if (argument == "--decoding") {
+            settings.onlyDecoding = true;
         } else {
-            fmt::print(stderr, "usage: tuckaway-bench [--quick] [--trace-allocations]\n");
+            fmt::print(stderr, "usage: tuckaway-bench [--quick] [--trace-allocations] [--heaps N] [--decoding]\n");
             return EXIT_FAILURE;
         }
     }
-    App::TuneAllocator(); // As the program does, and not for the empty window, which stands for any program.
+    App::TuneAllocator(
+        settings.heaps); // As the program does, and not for the empty window, which stands for any program.
     try {
         return Bench::Run(settings);
     } catch (const std::exception& error) {

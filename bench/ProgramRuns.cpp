@@ -10,6 +10,14 @@
 
 namespace Bench {
 
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+std::filesystem::path ContentFolder() {
+    return ProgramFolder().parent_path() / "share/tuckaway";
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
@@ -27,10 +35,6 @@ Folder::~Folder() {
 }
 
 namespace {
-
-std::filesystem::path ProgramFolder() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path();
-}
 
 const std::vector<std::string> Offscreen{"SDL_VIDEODRIVER=offscreen"};
 

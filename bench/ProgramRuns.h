@@ -5,6 +5,11 @@
 
 namespace Bench {
 
+/// Where this program lies, and the others beside it.
+std::filesystem::path ProgramFolder();
+/// The content folder that the build has baked, as the installed program finds it.
+std::filesystem::path ContentFolder();
+
 /// The middle one of some measurements; 0 of none.
 double Median(std::vector<double> values);
 

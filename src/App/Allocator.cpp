@@ -9,11 +9,12 @@ namespace App {
 /// faulted in again in every frame, which makes a frame several times as long. Every thread shares one heap: a heap of
 /// its own for each thread that decodes a picture keeps the room that its last picture left, and grows from load to
 /// load. That takes effect only for threads that start afterwards, hence first in `main`.
-void TuneAllocator() {
+void TuneAllocator(int heaps) {
     constexpr int Mebibyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, Mebibyte);
     mallopt(M_TRIM_THRESHOLD, 16 * Mebibyte);
-    mallopt(M_ARENA_MAX, 1);
+    if (heaps > 0)
+        mallopt(M_ARENA_MAX, heaps);
 }
 
 } // namespace App
