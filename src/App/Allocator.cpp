@@ -6,9 +6,8 @@ namespace App {
 
 /// Left alone, the C library comes to keep whole pictures in its heaps, which then never shrink. Once that is forbidden
 /// it must be told to keep some spare room, or a software GL driver's scratch memory goes back to the system and is
-/// faulted in again in every frame, which makes a frame several times as long. Every thread shares one heap: a heap of
-/// its own for each thread that decodes a picture keeps the room that its last picture left, and grows from load to
-/// load. That takes effect only for threads that start afterwards, hence first in `main`.
+/// faulted in again in every frame, which makes a frame several times as long. The number of heaps binds only threads
+/// that start afterwards, hence first in `main`.
 void TuneAllocator(int heaps) {
     constexpr int Mebibyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, Mebibyte);
