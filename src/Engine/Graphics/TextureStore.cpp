@@ -6,6 +6,7 @@
 #include "Engine/Graphics/MipmapFile.h"
 #include "Engine/Graphics/Renderer.h"
 
+#include <limits>
 #include <thread>
 
 namespace Engine {
