@@ -91,6 +91,15 @@ struct RecordingRenderer : Renderer {
     std::vector<std::int64_t> unclaimed; ///< The bytes of each that was dropped while it was being made.
 };
 
+/// A sprite of 2048 x 2048 under each name, and "small.mips" of 8 x 8.
+std::map<std::string, std::string> LargeOnesAndASmallOne(std::initializer_list<const char*> names) {
+    const std::string large = PlainPicture(2048);
+    std::map<std::string, std::string> files{{"sprites/small.mips", PlainPicture(8)}};
+    for (const char* name : names)
+        files.emplace(fmt::format("sprites/{0}.mips", name), large);
+    return files;
+}
+
 class Pictures : public testing::Test {
 protected:
     void Start(std::map<std::string, std::string> files) {
@@ -165,8 +174,7 @@ TEST_F(Pictures, OneThatIsOffScreenIsThereInTheFirstFrameThatShowsIt) {
 }
 
 TEST_F(Pictures, MemoryStaysFlatWhileTheSpritesAreKeptAndWhatWasDroppedComesBack) {
-    const std::string large = PlainPicture(2048);
-    Start({{"sprites/0.mips", large}, {"sprites/1.mips", large}, {"sprites/2.mips", large}, {"sprites/3.mips", large}});
+    Start(LargeOnesAndASmallOne({"0", "1", "2", "3"}));
     SpriteRenderer& picture = Show("0.mips");
     Settle();
     const std::int64_t one = ReadMemoryCounter("Texture Memory").value();
@@ -181,12 +189,7 @@ TEST_F(Pictures, MemoryStaysFlatWhileTheSpritesAreKeptAndWhatWasDroppedComesBack
 }
 
 TEST_F(Pictures, LargeOnesThatAreNoLongerShownAreGivenBackOneInAFrame) {
-    const std::string large = PlainPicture(2048);
-    Start({{"sprites/0.mips", large},
-           {"sprites/1.mips", large},
-           {"sprites/2.mips", large},
-           {"sprites/3.mips", large},
-           {"sprites/small.mips", PlainPicture(8)}});
+    Start(LargeOnesAndASmallOne({"0", "1", "2", "3"}));
     std::vector<SpriteRenderer*> pictures;
     for (const char* address : {"0.mips", "1.mips", "2.mips", "3.mips"})
         pictures.push_back(&Show(address));
@@ -203,13 +206,7 @@ TEST_F(Pictures, LargeOnesThatAreNoLongerShownAreGivenBackOneInAFrame) {
 }
 
 TEST_F(Pictures, AFrameThatWaitsGivesBackNoMoreThanItsShare) {
-    const std::string large = PlainPicture(2048);
-    Start({{"sprites/0.mips", large},
-           {"sprites/1.mips", large},
-           {"sprites/2.mips", large},
-           {"sprites/3.mips", large},
-           {"sprites/late.mips", large},
-           {"sprites/small.mips", PlainPicture(8)}});
+    Start(LargeOnesAndASmallOne({"0", "1", "2", "3", "late"}));
     const auto pictures = ShowUntilOneIsBeingMade({"0.mips", "1.mips", "2.mips", "3.mips"}, 3);
 
     // The late one arrives while the frames wait for the small one.
@@ -275,11 +272,7 @@ TEST_F(Pictures, NoMoreWaitForTheRenderersThreadsThanAreDecodedAtOnce) {
 }
 
 TEST_F(Pictures, OneDroppedWhileTheRendererMakesItIsGivenBackWithinAFramesShare) {
-    const std::string large = PlainPicture(2048);
-    Start({{"sprites/0.mips", large},
-           {"sprites/1.mips", large},
-           {"sprites/2.mips", large},
-           {"sprites/late.mips", large}});
+    Start(LargeOnesAndASmallOne({"0", "1", "2", "late"}));
     const auto pictures = ShowUntilOneIsBeingMade({"0.mips", "1.mips", "2.mips"}, 1000);
 
     for (SpriteRenderer* picture : pictures)
