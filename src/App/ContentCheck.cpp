@@ -2,14 +2,13 @@
 
 #include "Engine/Application.h"
 #include "Engine/Assets/Catalogue.h"
-#include "Engine/Data/Json.h"
 #include "Engine/Graphics/MipmapFile.h"
+#include "Engine/Graphics/PictureFault.h"
 #include "Game/ContentCheck.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <new>
 #include <thread>
 
 namespace App {
@@ -42,12 +41,8 @@ private:
 std::string PictureFault(const Engine::AssetFile& picture) {
     try {
         Engine::MipmapFile::Decode(picture.Read());
-    } catch (const Engine::DataError& error) {
-        return error.what(); // Reading names the file itself.
-    } catch (const std::bad_alloc&) {
-        return picture.path + ": there is not enough memory to read it";
-    } catch (const std::exception& error) {
-        return picture.path + ": " + error.what();
+    } catch (const std::exception&) {
+        return Engine::DescribePictureFault(picture, std::current_exception());
     }
     return {};
 }

@@ -1,3 +1,5 @@
+#include "Engine/Graphics/TextureStore.h"
+
 #include "Engine/Assets/Catalogue.h"
 #include "Engine/Graphics/Display.h"
 #include "Engine/Graphics/MemoryCounter.h"
@@ -8,9 +10,13 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <fstream>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <set>
 #include <thread>
 
 namespace Tests {
@@ -51,7 +57,7 @@ struct RecordingRenderer : Renderer {
         std::int64_t bytes = 0;
         for (const Pixels& level : *levels)
             bytes += std::ssize(level.bytes);
-        making[texture] = {framesToLoad, bytes};
+        making[texture] = {stuck.contains(texture) ? std::numeric_limits<int>::max() : framesToLoad, bytes};
         return true;
     }
     void TakeLoaded() override {
@@ -82,7 +88,8 @@ struct RecordingRenderer : Renderer {
     int bandsInFrame = 0;
     int dropsInFrame = 0;
     std::chrono::microseconds writeTime{0};
-    int framesToLoad = -1; ///< With none, it has no thread to load pictures on.
+    int framesToLoad = -1;     ///< With none, it has no thread to load pictures on.
+    std::set<TextureId> stuck; ///< Those that its thread never finishes.
     struct Making {
         int frames; ///< Until it is whole.
         std::int64_t bytes;
@@ -148,6 +155,14 @@ protected:
             drops.push_back(renderer->dropsInFrame);
         }
         return drops;
+    }
+
+    /// Frames with a pause after each, so that other threads have time for their work.
+    void RunFramesWithPauses(int frames, std::chrono::milliseconds pause) {
+        for (int frame = 0; frame < frames; ++frame) {
+            app->Step();
+            std::this_thread::sleep_for(pause);
+        }
     }
 
     static std::vector<TextureId> Drawn() {
@@ -357,6 +372,129 @@ TEST_F(Pictures, AFrameThatWouldWaitTooLongShowsThePreviewAndSaysSo) {
     app->Step();
     EXPECT_THAT(Drawn(), ElementsAre(dress->Preview().texture->Id()));
     EXPECT_EQ(app->Logged("is drawn without some of them"), 1);
+}
+
+/// A dress of `side` x `side` on a page of its own, with its preview on a small page.
+std::map<std::string, std::string> ALargeDress(int side = 2048) {
+    return {{"pages/page.mips", PlainPicture(64)},
+            {"pages/large.mips", PlainPicture(side)},
+            {"atlases/Dresses.json", fmt::format(R"({{
+        "pages": [{{"file": "page.mips", "width": 64, "height": 64}},
+                  {{"file": "large.mips", "width": {0}, "height": {0}}}],
+        "sprites": {{"0": {{"page": 1, "rect": [0, 0, {0}, {0}], "pivot": [0, 0], "pixelsPerUnit": 1,
+                            "preview": {{"page": 0, "rect": [0, 0, 16, 16]}}}}}}}})",
+                                                 side)}};
+}
+
+TEST_F(Pictures, AFrameCutShortShowsThePreviewOfWhatHasNotArrivedWithinItsBound) {
+    for (const bool bands : {false, true}) {
+        SCOPED_TRACE(bands ? "written in bands" : "loaded on the renderer's thread");
+        Start(ALargeDress());
+        const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+        if (bands)
+            renderer->writeTime = std::chrono::milliseconds{5}; // The whole picture would take 85 bands.
+        else
+            renderer->stuck.insert(dress->Full().texture->Id());
+        renderer->framesToLoad = bands ? -1 : 1;
+        const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+            list.AddSprite(*dress, {}, {Vec2{0}, Vec2{2048}});
+        });
+
+        Display::Current().SetLongestWait(std::chrono::milliseconds{100});
+        Display::Current().WaitInNextFrame();
+        renderer->bandsInFrame = 0;
+        app->Step();
+        EXPECT_THAT(Drawn(), ElementsAre(dress->Preview().texture->Id()));
+        EXPECT_EQ(app->Logged("a frame waited"), 1);
+        // A band takes 5 ms: 20 fit into the wait, and each list built in the frame writes one or two more.
+        EXPECT_LT(renderer->bandsInFrame, 40);
+        renderer->writeTime = {};
+    }
+}
+
+TEST_F(Pictures, APhotoWaitsOnlyForWhatItShowsAndNotForLong) {
+    for (const bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "it arrives" : "it never arrives");
+        std::map<std::string, std::string> files = ALargeDress();
+        files.emplace("sprites/held.mips", PlainPicture(8));
+        Start(files);
+        renderer->framesToLoad = 1;
+        const auto held = Catalogue::Current().Get<Sprite>("held.mips");
+        const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+        renderer->stuck.insert(held->Full().texture->Id());
+        if (!arrives)
+            renderer->stuck.insert(dress->Full().texture->Id());
+        const auto holding = TextureStore::Current().Hold(*held->Full().texture);
+        const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+            list.AddSprite(*dress, {}, {Vec2{0}, Vec2{2048}});
+        });
+        app->Step();
+
+        Display::Current().SetLongestPhotoWait(arrives ? std::chrono::seconds{20} : std::chrono::milliseconds{50});
+        Display::Current().Capture();
+        EXPECT_THAT(Drawn(), ElementsAre((arrives ? dress->Full() : dress->Preview()).texture->Id()));
+        EXPECT_EQ(app->Logged("a photo waited"), arrives ? 0 : 1);
+        EXPECT_TRUE(Display::Current().HasPendingPictures()) << "the held one";
+    }
+}
+
+/// Lets the process take no more than `bytes` more of its address space, or as much as it likes.
+void LimitMemory(std::optional<rlim_t> bytes) {
+    rlim_t pages = 0;
+    std::ifstream{"/proc/self/statm"} >> pages;
+    const rlimit limit{bytes ? pages * sysconf(_SC_PAGESIZE) + *bytes : RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+TEST_F(Pictures, OneThatThereIsNoMemoryForHasItsPreviewShownAndIsNamedOnce) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers end the program where memory runs out";
+#endif
+    // A process of its own, whose address space can be limited.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Start(ALargeDress(4096)); // 64 MiB for its largest level.
+            renderer->framesToLoad = 1;
+            const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+            bool shown = true;
+            const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+                if (shown)
+                    list.AddSprite(*dress, {}, {Vec2{0}, Vec2{4096}});
+            });
+            const auto report = [&](std::string_view when, std::vector<TextureId> drawn, int errors, int after) {
+                if (Drawn() != drawn || app->Logged("not enough memory") != errors ||
+                    app->Logged("decoded after all") != after) {
+                    std::fprintf(stderr, "%s: %zu batches, %d errors, %d decoded after all\n", when.data(),
+                                 Drawn().size(), app->Logged("not enough memory"), app->Logged("decoded after all"));
+                    std::_Exit(1);
+                }
+            };
+            LimitMemory(32 << 20);
+            Display::Current().WaitInNextFrame();
+            app->Step();
+            report("a waiting frame", {dress->Preview().texture->Id()}, 1, 0);
+            RunFramesWithPauses(600, std::chrono::milliseconds{2}); // Ten tries, each of which fails at once.
+            report("ten seconds on", {dress->Preview().texture->Id()}, 1, 0);
+
+            LimitMemory({});
+            for (int frame = 0; frame < 60'000 && Drawn() != std::vector{dress->Full().texture->Id()}; ++frame)
+                RunFramesWithPauses(1, std::chrono::milliseconds{1});
+            report("with memory", {dress->Full().texture->Id()}, 1, 1);
+
+            // One that nobody wants once its decoding has failed is let go of without a word.
+            shown = false;
+            Settle();
+            app->RunFrames(30);
+            LimitMemory(32 << 20);
+            shown = true;
+            app->Step();
+            shown = false;
+            RunFramesWithPauses(120, std::chrono::milliseconds{16});
+            report("no longer shown", {}, 1, 1);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Pictures, ADamagedFileIsOneErrorAndTheRestIsShown) {

@@ -15,6 +15,13 @@ namespace Engine {
 
 namespace {
 
+/// A list built once what it lacked has arrived may lack more: the preview of a picture that has turned out damaged,
+/// or of one that there was no memory for. Each list takes more of a few at most.
+constexpr int MostListsInAWait = 3;
+/// Previews are small, and most have arrived long before: one that has not is waited for after the wait for the whole
+/// pictures, but not for long.
+constexpr auto LongestPreviewWait = std::chrono::milliseconds{100};
+
 Renderer* FindRenderer() {
     return RunStore::Current().Find<Renderer>();
 }
@@ -41,16 +48,17 @@ bool Display::HasPendingPictures() const {
 }
 
 void Display::WaitForPictures() {
-    textures.Finish();
+    if (!textures.Finish())
+        Log::Warning("the pictures have not all arrived after a minute");
 }
 
 Pixels Display::Capture() {
-    BuildList();
     Renderer* renderer = FindRenderer();
+    list.SetWaiting(renderer != nullptr);
+    BuildList();
     if (!renderer)
         return Plain(list.ScreenSize(), list.Background());
-    WaitForPictures();
-    BuildList();
+    CompleteList(longestPhotoWait, "a photo");
     return renderer->Capture(list);
 }
 
@@ -66,7 +74,7 @@ void Display::DrawFrame() {
     list.SetWaiting(waiting);
     BuildList();
     if (waiting)
-        CompleteList();
+        CompleteList(longestWait, "a frame");
     textures.EndFrame();
     Renderer* renderer = FindRenderer();
     if (renderer && (std::exchange(invalid, false) || !list.LooksLike(previous))) {
@@ -75,17 +83,20 @@ void Display::DrawFrame() {
     }
 }
 
-void Display::CompleteList() {
-    const auto start = TextureStore::Clock::now();
-    // A list built once its pictures have arrived may ask for more: the preview of one that has turned out damaged.
-    for (int pass = 0; pass < 3 && textures.HasPendingShown() && textures.FinishShown(start + longestWait); ++pass)
+void Display::CompleteList(std::chrono::milliseconds longest, std::string_view what) {
+    using Clock = TextureStore::Clock;
+    const auto start = Clock::now();
+    for (int built = 1; built < MostListsInAWait && textures.LacksPending() && textures.FinishLacked(start + longest);
+         ++built)
         BuildList();
     list.SetWaiting(false);
-    if (textures.HasPendingShown()) {
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(TextureStore::Clock::now() - start);
-        Log::Warning("a frame waited {0} ms for its pictures, and is drawn without some of them", waited.count());
+    if (!textures.LacksPending())
+        return;
+    BuildList();
+    if (textures.LacksPending() && textures.FinishLacked(Clock::now() + LongestPreviewWait))
         BuildList();
-    }
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    Log::Warning("{0} waited {1} ms for its pictures, and is drawn without some of them", what, waited.count());
 }
 
 void Display::BuildList() {

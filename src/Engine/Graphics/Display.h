@@ -24,16 +24,19 @@ public:
 
     /// Whether a picture that is shown, or belongs to a running sprite renderer, has yet to arrive.
     bool HasPendingPictures() const;
-    /// Returns when none has.
+    /// Returns when none has; or after a minute, which only a machine that has all but stopped would reach, and then
+    /// the log says so.
     void WaitForPictures();
-    /// Has the next frame wait for every picture that it shows, and only for those, as a window's first frame must. One
-    /// that would wait longer than `SetLongestWait` allows is drawn with what has arrived: previews, where the pictures
-    /// have them.
+    /// Has the next frame wait for the pictures that it shows, and only for those, as a window's first frame must: a
+    /// large one whole. One that would wait longer than `SetLongestWait` allows is drawn with what has arrived, and
+    /// the log says so. Previews stand in for the rest, where the pictures have them.
     void WaitInNextFrame() { waitInNextFrame = true; }
     void SetLongestWait(std::chrono::milliseconds value) { longestWait = value; }
+    void SetLongestPhotoWait(std::chrono::milliseconds value) { longestPhotoWait = value; }
 
-    /// The screen as the scene stands now, with every picture at its full sharpness. A routine calls it after waiting
-    /// for the end of the frame, when the layout is done. Without a renderer it is all background.
+    /// The screen as the scene stands now, with every picture that it shows at its full sharpness. It waits for them
+    /// as a waiting frame does, but up to `SetLongestPhotoWait`. A routine calls it after waiting for the end of the
+    /// frame, when the layout is done. Without a renderer it is all background.
     Pixels Capture();
     std::string CapturePng() { return Capture().EncodePng(); }
 
@@ -55,8 +58,9 @@ private:
     };
 
     void BuildList();
-    /// Builds the list again once its pictures have arrived, as long as it asks for more.
-    void CompleteList();
+    /// Builds the list again once the pictures that it lacks have arrived, as long as it lacks more, until `longest`
+    /// has passed; then with previews in place of what is still missing. `what` names the list in the log.
+    void CompleteList(std::chrono::milliseconds longest, std::string_view what);
     void AddViewOf(const Camera& camera);
 
     TextureStore& textures;
@@ -68,6 +72,8 @@ private:
     bool invalid = true;
     bool waitInNextFrame = false;
     std::chrono::milliseconds longestWait{250};
+    /// The photo booth's window stands still meanwhile, close button and all.
+    std::chrono::milliseconds longestPhotoWait{2000};
 };
 
 } // namespace Engine

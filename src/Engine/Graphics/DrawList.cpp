@@ -63,7 +63,11 @@ void DrawList::AddFill(const Basis& space, Rect area, Color color, float grey) {
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& quad, float grey) {
-    if (Shows(quad) && (!texture || textures->Use(*texture)))
+    if (!Shows(quad))
+        return;
+    if (texture && !textures->Use(*texture))
+        textures->Lack(*texture);
+    else
         Append(texture, quad, grey);
 }
 
@@ -142,16 +146,25 @@ const Sprite::Region* DrawList::ChooseRegion(const Sprite& sprite, const Quad& q
     const Sprite::Region& full = sprite.Full();
     const Sprite::Region& preview = sprite.Preview();
     if (!preview.texture)
-        return textures->Use(*full.texture) ? &full : nullptr;
+        return Have(full);
     const bool small = IsDrawnSmall(sprite, quad);
     if (!small && textures->Use(*full.texture, FramesBeforeFullPicture))
         return &full;
-    if (!small && waiting && !textures->IsDamaged(*full.texture))
-        return nullptr;
+    if (!small && waiting && textures->IsPending(*full.texture))
+        return Lack(full);
     if (textures->Use(*preview.texture))
         return &preview;
     // A picture that is shrinking must not blink while its preview is on the way.
-    return textures->IsReady(*full.texture) && textures->Use(*full.texture) ? &full : nullptr;
+    return textures->IsReady(*full.texture) && textures->Use(*full.texture) ? &full : Lack(preview);
+}
+
+const Sprite::Region* DrawList::Have(const Sprite::Region& region) {
+    return textures->Use(*region.texture) ? &region : Lack(region);
+}
+
+const Sprite::Region* DrawList::Lack(const Sprite::Region& region) {
+    textures->Lack(*region.texture);
+    return nullptr;
 }
 
 bool DrawList::IsDrawnSmall(const Sprite& sprite, const Quad& quad) const {

@@ -98,7 +98,7 @@ public:
     void SetView(const Camera* camera);
     void EndClipsAndMask();
     /// In a frame that waits for the pictures that it shows, a large one is asked for whole, and not its preview too,
-    /// unless it has turned out to be damaged.
+    /// as long as the whole one is on its way.
     void SetWaiting(bool value) { waiting = value; }
 
     // The renderer's part.
@@ -113,6 +113,9 @@ public:
 private:
     bool Shows(const Quad& quad) const;
     const Sprite::Region* ChooseRegion(const Sprite& sprite, const Quad& quad);
+    /// The region if its texture is ready; else nothing, and the texture store hears that the list lacks it.
+    const Sprite::Region* Have(const Sprite::Region& region);
+    const Sprite::Region* Lack(const Sprite::Region& region);
     bool IsDrawnSmall(const Sprite& sprite, const Quad& quad) const;
     void Append(const Texture* texture, const Quad& quad, float grey);
 

@@ -4,10 +4,12 @@
 #include "Engine/Core/RunState.h"
 #include "Engine/Data/Json.h"
 #include "Engine/Graphics/MipmapFile.h"
+#include "Engine/Graphics/PictureFault.h"
 #include "Engine/Graphics/Renderer.h"
 
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace Engine {
 
@@ -16,7 +18,7 @@ namespace {
 constexpr std::int64_t Mebibyte = 1 << 20;
 constexpr std::int64_t RoomForUnwanted = 32 * Mebibyte;
 /// Pictures in flight at once: being decoded, or decoded and waiting for the renderer's threads. Each may be a page of
-/// 2048 x 2048 with its mipmaps.
+/// 2048 x 2048 with its mipmaps. A waiting frame goes beyond it for the pictures that it lacks, which are few.
 constexpr std::ptrdiff_t InFlightAtOnce = 6;
 /// What a frame may spend on writing pictures, so that whatever moves on a loading screen keeps moving smoothly.
 constexpr auto WritingInAFrame = std::chrono::microseconds{2000};
@@ -29,7 +31,7 @@ constexpr std::uint64_t ListsBeforeRetrying = 60;
 /// A bound on waiting for every picture, which only a machine that has all but stopped would reach.
 constexpr auto LongestFinish = std::chrono::minutes{1};
 /// How long a turn of a wait sleeps while only the renderer's threads can make headway.
-constexpr auto WhileTheLoadersWork = std::chrono::microseconds{200};
+constexpr auto PauseForTheLoaders = std::chrono::microseconds{200};
 
 Pixels ToPixels(MipmapFile::Level level) {
     Pixels pixels;
@@ -52,10 +54,14 @@ TextureStore& TextureStore::Current() {
 
 bool TextureStore::Use(const Texture& texture, int patience) {
     Entry& entry = EntryOf(texture);
-    if (entry.lastShown + 1 < list)
-        entry.dueAt = list + patience;
-    entry.lastShown = list;
+    if (entry.lastShown + 1 < lists)
+        entry.dueAt = lists + patience;
+    entry.lastShown = lists;
     return IsReady(texture);
+}
+
+void TextureStore::Lack(const Texture& texture) {
+    EntryOf(texture).lastLacked = lists;
 }
 
 std::shared_ptr<const void> TextureStore::Hold(const Texture& texture) {
@@ -75,8 +81,8 @@ bool TextureStore::IsReady(const Texture& texture) const {
            (texture.slot != Texture::NotStored && entries[texture.slot].state == State::Ready);
 }
 
-bool TextureStore::IsDamaged(const Texture& texture) const {
-    return texture.slot != Texture::NotStored && entries[texture.slot].state == State::Damaged;
+bool TextureStore::IsPending(const Texture& texture) const {
+    return rendering && texture.slot != Texture::NotStored && IsPending(entries[texture.slot]);
 }
 
 bool TextureStore::IsOpaque(const Texture& texture) const {
@@ -87,14 +93,13 @@ bool TextureStore::HasPending() const {
     return rendering && std::ranges::any_of(entries, [this](const Entry& entry) { return IsPending(entry); });
 }
 
-bool TextureStore::HasPendingShown() const {
-    return rendering && std::ranges::any_of(entries, [this](const Entry& entry) {
-               return entry.lastShown == list && IsPending(entry);
-           });
+bool TextureStore::LacksPending() const {
+    return rendering &&
+           std::ranges::any_of(entries, [this](const Entry& entry) { return IsLackedAndPending(*this, entry); });
 }
 
 bool TextureStore::IsPending(const Entry& entry) const {
-    return entry.texture->file && IsWanted(entry) && entry.retryAt <= list &&
+    return entry.texture->file && IsWanted(entry) && entry.retryAt <= lists &&
            (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Loading ||
             entry.state == State::Writing);
 }
@@ -107,7 +112,7 @@ std::int64_t TextureStore::Bytes() const {
 }
 
 void TextureStore::BeginList() {
-    ++list;
+    ++lists;
     rendering = HasRenderer();
 }
 
@@ -132,19 +137,21 @@ void TextureStore::EndFrame() {
 }
 
 bool TextureStore::IsDue(const TextureStore& store, const Entry& entry) {
-    return entry.dueAt <= store.list;
+    return entry.dueAt <= store.lists;
 }
 
-void TextureStore::Finish() {
-    FinishWhere([](const TextureStore& store, const Entry& entry) { return store.IsPending(entry); }, InFlightAtOnce,
-                Clock::now() + LongestFinish);
+bool TextureStore::IsLackedAndPending(const TextureStore& store, const Entry& entry) {
+    return entry.lastLacked == store.lists && store.IsPending(entry);
 }
 
-bool TextureStore::FinishShown(Clock::time_point until) {
-    // What the list shows is few enough to be decoded all at once, and none of it waits for another's turn.
-    return FinishWhere([](const TextureStore& store,
-                          const Entry& entry) { return entry.lastShown == store.list && store.IsPending(entry); },
-                       std::numeric_limits<std::ptrdiff_t>::max(), until);
+bool TextureStore::Finish() {
+    return FinishWhere([](const TextureStore& store, const Entry& entry) { return store.IsPending(entry); },
+                       InFlightAtOnce, Clock::now() + LongestFinish);
+}
+
+bool TextureStore::FinishLacked(Clock::time_point until) {
+    // What a list lacks is few enough to be decoded all at once, and none of it waits for another's turn.
+    return FinishWhere(IsLackedAndPending, std::numeric_limits<std::ptrdiff_t>::max(), until);
 }
 
 bool TextureStore::FinishWhere(Test test, std::ptrdiff_t inFlight, Clock::time_point until) {
@@ -167,14 +174,14 @@ bool TextureStore::FinishWhere(Test test, std::ptrdiff_t inFlight, Clock::time_p
                 if (entry.decoding.wait_until(until) == std::future_status::ready)
                     Receive(entry);
             }
-            while (entry.state == State::Writing && !WriteBand(entry)) {
+            while (entry.state == State::Writing && Clock::now() < until && !WriteBand(entry)) {
             }
             if (entry.state == State::Loading)
                 renderer.Hurry(entry.texture->Id());
         }
         // Only other threads can make headway now: the renderer's, or the decoders of what holds the limit.
         if (!waited)
-            std::this_thread::sleep_for(WhileTheLoadersWork);
+            std::this_thread::sleep_for(PauseForTheLoaders);
     }
 }
 
@@ -224,13 +231,15 @@ void TextureStore::TakeIn() {
 }
 
 void TextureStore::Receive(Entry& entry) {
+    if (!IsWanted(entry)) { // It has gone out of sight while it was decoded, however that went.
+        entry.decoding = {};
+        entry.state = State::Absent;
+        return;
+    }
     try {
-        Decoded decoded = entry.decoding.get();
-        if (!IsWanted(entry)) { // It has gone out of sight while it was decoded.
-            entry.state = State::Absent;
-            return;
-        }
-        entry.arrived = std::move(decoded);
+        entry.arrived = entry.decoding.get();
+        if (std::exchange(entry.outOfMemory, false))
+            Log::Info("the picture {0} is decoded after all", entry.texture->file->path);
         entry.opaque = entry.arrived.opaque;
         entry.bytes = 0;
         for (const Pixels& level : *entry.arrived.levels)
@@ -241,15 +250,15 @@ void TextureStore::Receive(Entry& entry) {
         entry.state = loading ? State::Loading : State::Writing;
     } catch (const std::bad_alloc&) {
         entry.state = State::Absent;
-        entry.retryAt = list + ListsBeforeRetrying;
-        Log::Error("the picture {0} cannot be shown for now: there is not enough memory to decode it",
-                   entry.texture->file->path);
-    } catch (const DataError& error) {
+        entry.retryAt = lists + ListsBeforeRetrying;
+        if (!std::exchange(entry.outOfMemory, true)) {
+            Log::Error("a picture cannot be shown for now: {0}",
+                       DescribePictureFault(*entry.texture->file, std::current_exception()));
+        }
+    } catch (const std::exception&) {
         entry.state = State::Damaged;
-        Log::Error("a picture cannot be shown: {0}", error.what()); // Reading names the file itself.
-    } catch (const std::exception& error) {
-        entry.state = State::Damaged;
-        Log::Error("the picture {0} cannot be shown: {1}", entry.texture->file->path, error.what());
+        Log::Error("a picture cannot be shown: {0}",
+                   DescribePictureFault(*entry.texture->file, std::current_exception()));
     }
 }
 

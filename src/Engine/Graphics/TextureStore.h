@@ -28,13 +28,18 @@ public:
     /// Wants the texture for as long as the token lives.
     std::shared_ptr<const void> Hold(const Texture& texture);
 
+    /// Notes that the list being built would show the texture, which it has asked for with `Use`, but draws nothing in
+    /// its place.
+    void Lack(const Texture& texture);
+
     bool IsReady(const Texture& texture) const;
-    /// Whether its file has turned out to be damaged, so that it will never be ready.
-    bool IsDamaged(const Texture& texture) const;
+    /// Whether it is on its way: wanted, and neither there, damaged nor waiting to be decoded again after running out
+    /// of memory.
+    bool IsPending(const Texture& texture) const;
     bool IsOpaque(const Texture& texture) const;
     bool HasPending() const;
-    /// Whether a texture that the latest list shows has yet to arrive.
-    bool HasPendingShown() const;
+    /// Whether the latest list lacks a texture that is on its way.
+    bool LacksPending() const;
     /// What the renderer's textures take.
     std::int64_t Bytes() const;
 
@@ -46,11 +51,12 @@ public:
     /// Once a frame, after its last list: gives back what is no longer wanted, within the frame's share.
     void EndFrame();
 
-    /// Returns when nothing is pending, or after a minute.
-    void Finish();
-    /// Returns when no texture that the latest list shows is pending, and gives true; or gives false at `until`.
-    /// Those are decoded however many others are in flight.
-    bool FinishShown(Clock::time_point until);
+    /// Returns when nothing is pending, and gives true; or gives false after a minute, which only a machine that has
+    /// all but stopped would reach.
+    bool Finish();
+    /// Returns when no texture that the latest list lacks is pending, and gives true; or gives false at `until`, or
+    /// within a band of it. Those are decoded however many others are in flight.
+    bool FinishLacked(Clock::time_point until);
 
 private:
     enum class State { Absent, Decoding, Loading, Writing, Ready, Damaged };
@@ -69,8 +75,10 @@ private:
         int writtenRows = 0; ///< Of that level.
         std::weak_ptr<const void> holders;
         std::uint64_t lastShown = 0;
+        std::uint64_t lastLacked = 0;
         std::uint64_t dueAt = 0;   ///< The list from which it may be decoded.
         std::uint64_t retryAt = 0; ///< After a decoding that ran out of memory.
+        bool outOfMemory = false;  ///< Its last decoding ran out of memory, and said so.
         std::uint64_t uploadedWrites = 0;
         std::int64_t bytes = 0;
         bool opaque = false;
@@ -79,14 +87,15 @@ private:
     static Decoded Decode(const AssetFile& file);
 
     Entry& EntryOf(const Texture& texture);
-    bool IsWanted(const Entry& entry) const { return entry.lastShown == list || !entry.holders.expired(); }
+    bool IsWanted(const Entry& entry) const { return entry.lastShown == lists || !entry.holders.expired(); }
     bool IsPending(const Entry& entry) const;
     using Test = bool (*)(const TextureStore& store, const Entry& entry);
     /// Whether its patience has run out.
     static bool IsDue(const TextureStore& store, const Entry& entry);
+    static bool IsLackedAndPending(const TextureStore& store, const Entry& entry);
     /// Decodes and writes whatever is pending and passes the test, with at most `inFlight` pictures in flight that
-    /// pass it or not, and gives true; or gives false at `until`. All else that is in flight is taken in meanwhile, so
-    /// that it makes room.
+    /// pass it or not, and gives true; or gives false at `until`, or within a band of it. All else that is in flight is
+    /// taken in meanwhile, so that it makes room.
     bool FinishWhere(Test test, std::ptrdiff_t inFlight, Clock::time_point until);
     /// Of those that are pending and pass the test, as many as leave no more than `inFlight` in flight.
     void StartDecoding(Test due, std::ptrdiff_t inFlight);
@@ -98,13 +107,15 @@ private:
     /// Gives true once the entry is whole.
     bool WriteBand(Entry& entry);
     bool UploadWritten();
+    /// Within the share: what is being loaded or written and is no longer wanted, what nobody is left to ask for again,
+    /// and then the longest unseen for as long as the unwanted take more than a little room.
     void DropUnwanted(FrameShare& share);
     void Drop(Entry& entry);
     void ForgetUnwanted();
 
     std::vector<Entry> entries;
-    bool rendering = false; ///< Without a renderer every texture counts as ready.
-    std::uint64_t list = 2; ///< Counts lists, so that a new entry counts as shown neither in this one nor the last.
+    bool rendering = false;  ///< Without a renderer every texture counts as ready.
+    std::uint64_t lists = 2; ///< So that a new entry counts as shown neither in the list being built nor the last.
 };
 
 } // namespace Engine
