@@ -457,7 +457,9 @@ int Run(const Settings& settings) {
 } // namespace
 } // namespace Bench
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     Bench::Settings settings;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
@@ -487,8 +489,15 @@ int main(int argc, char** argv) {
     }
     App::TuneAllocator(
         settings.heaps); // As the program does, and not for the empty window, which stands for any program.
+    return Bench::Run(settings);
+}
+
+} // namespace
+
+// The bench's own processes (decoding, busy loops) end here too, so that what stopped one is its last line.
+int main(int argc, char** argv) {
     try {
-        return Bench::Run(settings);
+        return Main(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{0}\n", error.what());
         return EXIT_FAILURE;
