@@ -91,7 +91,8 @@ std::string ChildProcess::LineWith(const std::string& text, double limitSeconds)
             if (now >= limit)
                 throw std::runtime_error{fmt::format("\"{0}\" did not come within {1} s", text, limitSeconds)};
             if (!ReadFor(limit - now))
-                throw std::runtime_error{fmt::format("the program ended before \"{0}\"", text)};
+                throw std::runtime_error{fmt::format("the program ended before \"{0}\"{1}", text,
+                                                     lines.empty() ? "" : ", after \"" + lines.back() + "\"")};
         }
         if (lines[seen].find(text) != std::string::npos) {
             std::string line = std::move(lines[seen]);

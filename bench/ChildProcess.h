@@ -18,8 +18,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
-    /// Seconds from the start until a line that contains `text` arrived. Throws when the program ends first or the
-    /// limit passes.
+    /// Seconds from the start until a line that contains `text` arrived. Throws when the program ends first, giving its
+    /// last line, or when the limit passes.
     double WaitForLine(const std::string& text, double limitSeconds);
     /// The same, but gives the line.
     std::string LineWith(const std::string& text, double limitSeconds);

@@ -33,28 +33,26 @@ std::vector<Engine::AssetFile> Pictures() {
     return pictures;
 }
 
-/// The cores that this process may use, in order.
-std::vector<int> Cores() {
+/// The cores that the decoding uses: the first `MostDecodingThreads` of those that this process may use, in order.
+std::vector<int> DecodingCores() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
         throw std::runtime_error{"the cores of this process cannot be read"};
     std::vector<int> cores;
-    for (int core = 0; core < CPU_SETSIZE; ++core) {
+    for (int core = 0; core < CPU_SETSIZE && std::ssize(cores) < MostDecodingThreads; ++core) {
         if (CPU_ISSET(core, &allowed))
             cores.push_back(core);
     }
     return cores;
 }
 
-/// Keeps this thread, and the threads that it starts, on the first `count` cores of those in `cores` from `first`.
-void StayOn(const std::vector<int>& cores, std::size_t first, std::size_t count) {
-    if (first + count > cores.size())
-        throw std::runtime_error{fmt::format("the bench needs {0} cores", first + count)};
+/// Keeps this thread, and the threads that it starts, on `cores`.
+void StayOn(const std::vector<int>& cores) {
     cpu_set_t chosen;
     CPU_ZERO(&chosen);
-    for (std::size_t index = first; index < first + count; ++index)
-        CPU_SET(cores[index], &chosen);
+    for (const int core : cores)
+        CPU_SET(core, &chosen);
     if (sched_setaffinity(0, sizeof chosen, &chosen) != 0)
         throw std::runtime_error{"the bench cannot choose its cores"};
 }
@@ -72,11 +70,11 @@ Decoded Decode(const Engine::AssetFile& file) {
 
 /// Seconds on its thread for each picture, on average. The pictures are let go of on this thread, as the game lets go
 /// of them on another than the one that decoded them.
-double DecodeAll(const std::vector<Engine::AssetFile>& pictures) {
+double DecodeAll(const std::vector<Engine::AssetFile>& pictures, std::ptrdiff_t atOnce) {
     std::vector<std::future<Decoded>> running;
     double seconds = 0;
     for (std::size_t next = 0; next < pictures.size() || !running.empty();) {
-        while (std::ssize(running) < DecodersAtOnce && next < pictures.size())
+        while (std::ssize(running) < atOnce && next < pictures.size())
             running.push_back(std::async(std::launch::async, Decode, pictures[next++]));
         const auto done = std::ranges::find_if(running, [](const std::future<Decoded>& decoding) {
             return decoding.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
@@ -93,20 +91,29 @@ double DecodeAll(const std::vector<Engine::AssetFile>& pictures) {
 
 } // namespace
 
+int DecodingThreads() {
+    return static_cast<int>(DecodingCores().size());
+}
+
 int DecodePictures(int heaps, int passes) {
     App::TuneAllocator(heaps);
-    StayOn(Cores(), 0, DecodersAtOnce);
+    const std::vector<int> cores = DecodingCores();
+    StayOn(cores);
     const std::vector<Engine::AssetFile> pictures = Pictures();
-    DecodeAll(pictures); // The files come into the system's cache, and the heaps to the size that decoding needs.
+    // The files come into the system's cache, and the heaps to the size that decoding needs.
+    DecodeAll(pictures, std::ssize(cores));
     double seconds = 0;
     for (int pass = 0; pass < passes; ++pass)
-        seconds += DecodeAll(pictures);
+        seconds += DecodeAll(pictures, std::ssize(cores));
     fmt::print(stderr, "{0} pictures, {1} {2:.4f}\n", pictures.size(), Reported, seconds / passes * 1000);
     return EXIT_SUCCESS;
 }
 
 int Spin(int core) {
-    StayOn(Cores(), static_cast<std::size_t>(core), 1);
+    const std::vector<int> cores = DecodingCores();
+    if (core < 0 || core >= std::ssize(cores))
+        throw std::runtime_error{fmt::format("no core {0} among the {1} that decoding uses", core, cores.size())};
+    StayOn({cores[static_cast<std::size_t>(core)]});
     volatile unsigned turns = 0;
     for (;;)
         turns = turns + 1;
@@ -127,7 +134,7 @@ std::vector<DecodingTimes> MeasureDecoding(const std::vector<int>& heaps, int ro
             times[index].quiet.push_back(measure(heaps[index]));
         {
             std::vector<std::unique_ptr<ChildProcess>> loops;
-            for (int core = 0; core < DecodersAtOnce; ++core)
+            for (int core = 0; core < DecodingThreads(); ++core)
                 loops.push_back(std::make_unique<ChildProcess>(
                     std::vector<std::string>{program, "--spin", std::to_string(core)}, std::vector<std::string>{}));
             for (const std::size_t index : order)

@@ -309,6 +309,11 @@ Scenery Count() {
     return counted;
 }
 
+/// "1 thread", "6 threads".
+std::string Counted(int count, std::string_view thing) {
+    return fmt::format("{0} {1}{2}", count, thing, count == 1 ? "" : "s");
+}
+
 std::string HeapsName(int heaps) {
     return heaps == 0 ? "the library's heaps" : heaps == 1 ? "one heap" : fmt::format("{0} heaps", heaps);
 }
@@ -329,15 +334,17 @@ std::vector<Row> DecodingRows(const Settings& settings) {
     std::vector<std::string> names;
     for (const int count : heaps)
         names.push_back(HeapsName(count));
-    fmt::print("Decoding every picture on {0} threads and cores, quiet and beside a busy loop on each core, {1} times "
-               "each with {2}...\n",
-               DecodersAtOnce, settings.decodingRounds, fmt::join(names, ", "));
+    const int threads = DecodingThreads();
+    fmt::print("Decoding every picture on {0} and {1}, quiet and beside a busy loop on each core, {2} times each with "
+               "{3}...\n",
+               Counted(threads, "thread"), Counted(threads, "core"), settings.decodingRounds, fmt::join(names, ", "));
     const std::vector<DecodingTimes> times = MeasureDecoding(heaps, settings.decodingRounds, settings.decodingPasses);
     const DecodingTimes& tuned = times[0];
     std::vector<Row> rows;
     for (std::size_t other = 1; other < heaps.size(); ++other) {
         const DecodingTimes& yardstick = times[other];
-        rows.push_back({fmt::format("decoding a picture, {0} / {1}", HeapsName(heaps[0]), HeapsName(heaps[other])),
+        rows.push_back({fmt::format("decoding a picture on {0}, {1} / {2}", Counted(threads, "thread"),
+                                    HeapsName(heaps[0]), HeapsName(heaps[other])),
                         Milliseconds(Median(tuned.quiet)), Milliseconds(Median(yardstick.quiet)),
                         MedianRatio(tuned.quiet, yardstick.quiet), "<= 1"});
         rows.push_back({"the same beside a busy loop on each core", Milliseconds(Median(tuned.busy)),
@@ -450,7 +457,9 @@ int Run(const Settings& settings) {
 } // namespace
 } // namespace Bench
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     Bench::Settings settings;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
@@ -480,8 +489,15 @@ int main(int argc, char** argv) {
     }
     App::TuneAllocator(
         settings.heaps); // As the program does, and not for the empty window, which stands for any program.
+    return Bench::Run(settings);
+}
+
+} // namespace
+
+// The bench's own processes (decoding, busy loops) end here too, so that what stopped one is its last line.
+int main(int argc, char** argv) {
     try {
-        return Bench::Run(settings);
+        return Main(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{0}\n", error.what());
         return EXIT_FAILURE;
