@@ -386,6 +386,21 @@ std::map<std::string, std::string> ALargeDress(int side = 2048) {
                                                  side)}};
 }
 
+// As a masked picture does, which the list asks for only once the wait has brought its mask.
+TEST_F(Pictures, AWaitingFrameShowsOneThatArrivesAsItsListEnds) {
+    renderer->framesToLoad = 1000;
+    Start({{"sprites/a.mips", PlainPicture(8)}});
+    const SpriteRenderer& picture = Show("a.mips");
+    const TextureId texture = picture.GetSprite()->Full().texture->Id();
+    while (!renderer->making.contains(texture))
+        app->Step();
+
+    renderer->making.at(texture).frames = 1; // The end of the next list takes it in.
+    Display::Current().WaitInNextFrame();
+    app->Step();
+    EXPECT_THAT(Drawn(), ElementsAre(texture));
+}
+
 TEST_F(Pictures, AFrameCutShortShowsThePreviewOfWhatHasNotArrivedWithinItsBound) {
     for (const bool bands : {false, true}) {
         SCOPED_TRACE(bands ? "written in bands" : "loaded on the renderer's thread");

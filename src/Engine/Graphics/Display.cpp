@@ -15,8 +15,8 @@ namespace Engine {
 
 namespace {
 
-/// A list built once what it lacked has arrived may lack more: the preview of a picture that has turned out damaged,
-/// or of one that there was no memory for. Each list takes more of a few at most.
+/// A list built once what it lacked has arrived may lack more: a masked picture, which it asks for only once its mask
+/// is there, or the preview of one that has turned out damaged or that there was no memory for.
 constexpr int MostListsInAWait = 3;
 /// Previews are small, and most have arrived long before: one that has not is waited for after the wait for the whole
 /// pictures, but not for long.
@@ -86,17 +86,20 @@ void Display::DrawFrame() {
 void Display::CompleteList(std::chrono::milliseconds longest, std::string_view what) {
     using Clock = TextureStore::Clock;
     const auto start = Clock::now();
-    for (int built = 1; built < MostListsInAWait && textures.LacksPending() && textures.FinishLacked(start + longest);
+    for (int built = 1; built < MostListsInAWait && textures.LacksAny() && textures.FinishLacked(start + longest);
          ++built)
         BuildList();
+    const bool cutShort = textures.LacksPending();
     list.SetWaiting(false);
-    if (!textures.LacksPending())
+    if (!textures.LacksAny())
         return;
     BuildList();
-    if (textures.LacksPending() && textures.FinishLacked(Clock::now() + LongestPreviewWait))
+    if (textures.LacksAny() && textures.FinishLacked(Clock::now() + LongestPreviewWait))
         BuildList();
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    Log::Warning("{0} waited {1} ms for its pictures, and is drawn without some of them", what, waited.count());
+    if (cutShort || textures.LacksPending()) {
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        Log::Warning("{0} waited {1} ms for its pictures, and is drawn without some of them", what, waited.count());
+    }
 }
 
 void Display::BuildList() {

@@ -98,6 +98,12 @@ bool TextureStore::LacksPending() const {
            std::ranges::any_of(entries, [this](const Entry& entry) { return IsLackedAndPending(*this, entry); });
 }
 
+bool TextureStore::LacksAny() const {
+    return rendering && std::ranges::any_of(entries, [this](const Entry& entry) {
+               return entry.lastLacked == lists && (entry.state == State::Ready || IsPending(entry));
+           });
+}
+
 bool TextureStore::IsPending(const Entry& entry) const {
     return entry.texture->file && IsWanted(entry) && entry.retryAt <= lists &&
            (entry.state == State::Absent || entry.state == State::Decoding || entry.state == State::Loading ||

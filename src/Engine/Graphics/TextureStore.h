@@ -40,6 +40,8 @@ public:
     bool HasPending() const;
     /// Whether the latest list lacks a texture that is on its way.
     bool LacksPending() const;
+    /// The same, or one that has arrived while the list ended, which another list would show.
+    bool LacksAny() const;
     /// What the renderer's textures take.
     std::int64_t Bytes() const;
 
