@@ -122,18 +122,18 @@ TEST(Finding, ARefilledCellForgetsItsLastKind) {
 
 // The list shows nine of twelve kinds. A find's icon flies into its own kind's cell, or, when that is scrolled out of
 // view, to the list's edge on the side where it lies: the sign of more below, the top edge above. It never lands in the
-// cell of another kind.
+// cell of another kind: above, it ends on the edge and keeps off the first cell in view while it comes to its end.
 TEST(Finding, AnIconFliesToItsKindOrTowardsWhereItLiesInTheList) {
     Player player{ManyKinds(12).AsGame()};
     const auto findAndFollowTheIcon = [&](const std::string& kind) {
         player.TapInScene(LevelController::Instance()->HiddenObjectByGroup().At(kind)->ObjectList().front()->Owner());
         const Object& icons = player.Find("Hud/Level/Effects/Icons");
-        Vec2 landing{0};
+        std::vector<Rect> flight;
         while (icons.ChildCount() > 0) {
-            landing = icons.Child(0).Position();
+            flight.push_back(RectTransform::Of(*icons.Child(0).Find("Icon")).WorldRect());
             player.Step();
         }
-        return landing;
+        return flight;
     };
     const auto cellsAt = [&](Vec2 point) {
         std::vector<std::string> kinds;
@@ -155,7 +155,7 @@ TEST(Finding, AnIconFliesToItsKindOrTowardsWhereItLiesInTheList) {
     };
     const std::vector<std::string> below = kindsOutOfView();
     ASSERT_EQ(below.size(), 3U);
-    const Vec2 landing = findAndFollowTheIcon(below.back());
+    const Vec2 landing = findAndFollowTheIcon(below.back()).back().Centre();
     EXPECT_THAT(cellsAt(landing), testing::IsEmpty()) << below.back();
     EXPECT_TRUE(RectTransform::Of(player.Find(Ui::MoreKinds)).ContainsWorldPoint(landing)) << below.back();
 
@@ -164,12 +164,20 @@ TEST(Finding, AnIconFliesToItsKindOrTowardsWhereItLiesInTheList) {
     const std::vector<std::string> above = kindsOutOfView();
     ASSERT_EQ(above.size(), 3U);
     const Rect list = RectTransform::Of(player.Find(Ui::KindList)).WorldRect();
-    const float near = list.Width() / 20; // The icon's last frame before it lands.
-    const Vec2 top = findAndFollowTheIcon(above.front());
-    EXPECT_NEAR(top.x, list.Centre().x, near);
-    EXPECT_NEAR(top.y, list.max.y, near);
+    const auto inView = player.Find(Ui::KindList).GetAllInChildren<HiddenObjectItem>();
+    const auto* first =
+        *std::ranges::max_element(inView, {}, [](const auto* cell) { return cell->Owner().Position().y; });
+    const Rect firstPicture = RectTransform::Of(*first->Owner().Find("Icon")).WorldRect();
+    const std::vector<Rect> flight = findAndFollowTheIcon(above.front());
+    constexpr std::size_t Slowing = 20; // A third of a second, in which the icon comes to its end.
+    ASSERT_GT(flight.size(), Slowing);
+    for (std::size_t frame = flight.size() - Slowing; frame < flight.size(); ++frame)
+        EXPECT_FALSE(flight[frame].Overlaps(firstPicture)) << frame << " of " << flight.size();
+    const float near = list.Width() / 20; // The icon's last frame before it ends.
+    EXPECT_NEAR(flight.back().Centre().x, list.Centre().x, near);
+    EXPECT_NEAR(flight.back().min.y, list.max.y, near);
 
-    EXPECT_THAT(cellsAt(findAndFollowTheIcon(below.front())), testing::ElementsAre(below.front()));
+    EXPECT_THAT(cellsAt(findAndFollowTheIcon(below.front()).back().Centre()), testing::ElementsAre(below.front()));
 }
 
 TEST(Hints, ComeAfterTimeSpentPlayingOnly) {

@@ -6,6 +6,7 @@
 namespace Engine {
 class Image;
 class RectTransform;
+class Tween;
 } // namespace Engine
 
 namespace Game {
@@ -17,11 +18,19 @@ class HiddenObjectFlyIcon : public Engine::Component {
 public:
     static void Describe(Engine::Schema<HiddenObjectFlyIcon>& schema);
 
-    void Setup(const ItemFoundEvent& e, Engine::Vec3 endPos);
+    /// How a flight ends.
+    enum class Arrival {
+        Landing,  ///< On the end, as large as it flew.
+        IntoEdge, ///< The end is on an edge: down onto it from above, shrinking away, with none of it beneath the edge.
+    };
+
+    void Setup(const ItemFoundEvent& e, Engine::Vec3 endPos, Arrival arrival);
     /// How large a hidden object is on the screen at this zoom.
     static Engine::Vec2 GetHideenObjectSizeInPixel();
 
 private:
+    float FinalScale() const;
+    Engine::Tween DropInto(Engine::Vec3 from, Engine::Vec3 edge);
     void OnComplete() const;
 
     Engine::Handle<Engine::Image> icon;

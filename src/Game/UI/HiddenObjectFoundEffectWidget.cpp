@@ -46,8 +46,11 @@ void HiddenObjectFoundEffectWidget::SpawnLabel(const ItemFoundEvent& e) const {
 }
 
 void HiddenObjectFoundEffectWidget::SpawnFlyIcon(const ItemFoundEvent& e) const {
-    const Vec3 cell = HiddenObjectProgressWidget::OnHud().GetItemPosition(e.itemName);
-    Required(flyTemplate).Instantiate(&*flyRoot).Require<HiddenObjectFlyIcon>().Setup(e, cell);
+    auto& list = HiddenObjectProgressWidget::OnHud();
+    const Vec3 end = list.GetItemPosition(e.itemName);
+    const auto arrival =
+        list.LiesAboveView(e.itemName) ? HiddenObjectFlyIcon::Arrival::IntoEdge : HiddenObjectFlyIcon::Arrival::Landing;
+    Required(flyTemplate).Instantiate(&*flyRoot).Require<HiddenObjectFlyIcon>().Setup(e, end, arrival);
 }
 
 } // namespace Game

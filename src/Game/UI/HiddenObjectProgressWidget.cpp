@@ -137,12 +137,20 @@ int HiddenObjectProgressWidget::IndexOf(const std::string& itemName) const {
     return static_cast<int>(entry - _progresses.begin());
 }
 
+bool HiddenObjectProgressWidget::LiesAboveView(const std::string& itemName) const {
+    return visibleItems.Count() > 0 && !visibleItems.Find(itemName) && IndexOf(itemName) < FirstInView();
+}
+
+int HiddenObjectProgressWidget::FirstInView() const {
+    int first = std::numeric_limits<int>::max();
+    for (const auto& [kind, cell] : visibleItems)
+        first = std::min(first, IndexOf(kind));
+    return first;
+}
+
 // Flying into the nearest cell in view would show the find as one of another kind.
 Vec3 HiddenObjectProgressWidget::EdgeTowards(const std::string& itemName) const {
-    int firstInView = std::numeric_limits<int>::max();
-    for (const auto& [kind, cell] : visibleItems)
-        firstInView = std::min(firstInView, IndexOf(kind));
-    const bool below = IndexOf(itemName) > firstInView;
+    const bool below = IndexOf(itemName) > FirstInView();
     if (below && moreSign && moreSign->IsActiveInHierarchy())
         return moreSign->Position();
     Object& list = loopScroll->RecycledList().Owner();

@@ -37,6 +37,8 @@ public:
     /// Where the kind's cell is, in the HUD's space. When it is scrolled out of view, the list's edge on the side where
     /// it lies: the sign of more below, the top edge above.
     Engine::Vec3 GetItemPosition(const std::string& itemName);
+    /// Whether the kind's cell is scrolled out of view above, so that `GetItemPosition` gives the list's top edge.
+    bool LiesAboveView(const std::string& itemName) const;
 
     void ResetData(Nimbra::ICustomLoopScrollItem* item) override;
     void ProvideData(Nimbra::ICustomLoopScrollItem* item, int index) override;
@@ -54,6 +56,7 @@ private:
     void ShowTotal() const;
     void ShowTitle() const;
     int IndexOf(const std::string& itemName) const;
+    int FirstInView() const;
     Engine::Vec3 EdgeTowards(const std::string& itemName) const;
 
     Engine::Asset<Engine::Template> itemCellTemplate;
