@@ -50,11 +50,11 @@ std::string Header(int side, char levels) {
 
 /// A file that holds those levels under that header, with every check in order, as a writer that miscounted would
 /// make it.
-std::string Framed(const std::string& header, const std::string& levels) {
+std::string Framed(const std::string& header, const std::string& levels, bool statesSize = true) {
     const std::string content = header + levels;
     LZ4F_preferences_t preferences{};
     preferences.frameInfo.blockChecksumFlag = LZ4F_blockChecksumEnabled;
-    preferences.frameInfo.contentSize = content.size();
+    preferences.frameInfo.contentSize = statesSize ? content.size() : 0;
     std::string frame(LZ4F_HEADER_SIZE_MAX + LZ4F_compressBound(content.size(), &preferences), '\0');
     LZ4F_cctx* context = nullptr;
     LZ4F_createCompressionContext(&context, LZ4F_VERSION);
@@ -93,6 +93,8 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
          "more levels than its size allows"},
         {"a frame smaller than its levels", Framed(Header(64, 1), std::string(16, '\xFF')),
          "its frame states another size"},
+        {"a frame that states no size", Framed(Header(2, 1), std::string(16, '\xFF'), false),
+         "its frame states no size"},
     };
     for (const auto& [damage, file, message] : cases) {
         SCOPED_TRACE(damage);

@@ -327,6 +327,8 @@ Picture Decode(std::string_view file) {
         Damaged("its header differs from the copy in its contents");
     // A stated size is checked against what the file can hold before any room is made for it.
     const std::size_t contentBytes = HeaderBytes + LevelsBytes(header);
+    if (frame.StatedBytes() == 0)
+        Damaged("its frame states no size");
     if (frame.StatedBytes() != contentBytes)
         Damaged("its frame states another size than its levels need");
     if (contentBytes > MostExpansion * (file.size() - HeaderBytes))
