@@ -119,10 +119,18 @@ void LeaveLittleMemory() {
     setrlimit(RLIMIT_AS, &limit);
 }
 
-TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "AddressSanitizer ends the program where memory runs out";
+// Whether AddressSanitizer or ThreadSanitizer is built in, which GCC and clang say in different ways.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool HeapSanitized = true;
+#elif defined(__has_feature)
+constexpr bool HeapSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool HeapSanitized = false;
 #endif
+
+TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
+    if (HeapSanitized)
+        GTEST_SKIP() << "AddressSanitizer and ThreadSanitizer end the program where memory runs out";
     // A process of its own, whose heap holds nothing left over from other tests.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string file = HalfSeeThrough();
