@@ -1,5 +1,6 @@
 #include "Engine/Graphics/MipmapFile.h"
 
+#include "HeapWatch.h"
 #include "Support/TestPictures.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +148,60 @@ TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
             std::_Exit(1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+/// A page of 2048 x 2048 whose bytes follow no pattern, so that its blocks hardly shrink and its file is long.
+std::string BusyPage() {
+    constexpr int Side = 2048;
+    Pixels pixels{{Side, Side}};
+    std::uint32_t state = 1;
+    for (std::uint8_t& byte : pixels.bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return Baked(pixels);
+}
+
+/// The file with its frame ended after so many blocks, as if the rest had been left out.
+std::string EndedAfter(const std::string& file, int blocks) {
+    constexpr std::size_t FieldBytes = 4;
+    std::size_t at = 16 + 15; // The file's header, then the frame's, which states a size.
+    for (int block = 0; block < blocks; ++block) {
+        std::uint32_t field = 0;
+        for (std::size_t index = FieldBytes; index-- > 0;)
+            field = field << 8 | static_cast<std::uint8_t>(file[at + index]);
+        at += FieldBytes + (field & 0x7FFFFFFF) + FieldBytes; // With its check.
+    }
+    return file.substr(0, at) + std::string(FieldBytes, '\0');
+}
+
+TEST(MipmapFile, AFileTooShortForItsLevelsTakesLittleMoreRoomThanItsLength) {
+    const std::string whole = BusyPage();
+    const struct {
+        const char* shortness;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"cut to 300 KiB", whole.substr(0, 300 << 10), "it is cut short"},
+        {"cut to 4 KiB", whole.substr(0, 4 << 10), "it is cut short"},
+        {"ended after the header's copy and a block of pixels", EndedAfter(whole, 2), "its blocks cannot hold"},
+    };
+    for (const auto& [shortness, file, message] : cases) {
+        SCOPED_TRACE(shortness);
+        std::string refusal;
+        std::size_t most = 0;
+        {
+            const HeapWatch watch;
+            try {
+                MipmapFile::Decode(file);
+            } catch (const std::runtime_error& error) {
+                refusal = error.what();
+            }
+            most = watch.MostHeld();
+        }
+        EXPECT_THAT(refusal, HasSubstr(message));
+        EXPECT_LE(most, 2 * file.size());
+    }
 }
 
 bool Same(const MipmapFile::Picture& a, const MipmapFile::Picture& b) {
