@@ -1,5 +1,6 @@
 #include "Engine/Graphics/MipmapFile.h"
 
+#include "HeapWatch.h"
 #include "Support/TestPictures.h"
 
 #include <gmock/gmock.h>
@@ -50,11 +51,11 @@ std::string Header(int side, char levels) {
 
 /// A file that holds those levels under that header, with every check in order, as a writer that miscounted would
 /// make it.
-std::string Framed(const std::string& header, const std::string& levels) {
+std::string Framed(const std::string& header, const std::string& levels, bool statesSize = true) {
     const std::string content = header + levels;
     LZ4F_preferences_t preferences{};
     preferences.frameInfo.blockChecksumFlag = LZ4F_blockChecksumEnabled;
-    preferences.frameInfo.contentSize = content.size();
+    preferences.frameInfo.contentSize = statesSize ? content.size() : 0;
     std::string frame(LZ4F_HEADER_SIZE_MAX + LZ4F_compressBound(content.size(), &preferences), '\0');
     LZ4F_cctx* context = nullptr;
     LZ4F_createCompressionContext(&context, LZ4F_VERSION);
@@ -93,6 +94,8 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
          "more levels than its size allows"},
         {"a frame smaller than its levels", Framed(Header(64, 1), std::string(16, '\xFF')),
          "its frame states another size"},
+        {"a frame that states no size", Framed(Header(2, 1), std::string(16, '\xFF'), false),
+         "its frame states no size"},
     };
     for (const auto& [damage, file, message] : cases) {
         SCOPED_TRACE(damage);
@@ -117,10 +120,18 @@ void LeaveLittleMemory() {
     setrlimit(RLIMIT_AS, &limit);
 }
 
-TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "AddressSanitizer ends the program where memory runs out";
+// Whether AddressSanitizer or ThreadSanitizer is built in, which GCC and clang say in different ways.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool HeapSanitized = true;
+#elif defined(__has_feature)
+constexpr bool HeapSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool HeapSanitized = false;
 #endif
+
+TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
+    if (HeapSanitized)
+        GTEST_SKIP() << "AddressSanitizer and ThreadSanitizer end the program where memory runs out";
     // A process of its own, whose heap holds nothing left over from other tests.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string file = HalfSeeThrough();
@@ -137,6 +148,60 @@ TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
             std::_Exit(1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+/// A page of 2048 x 2048 whose bytes follow no pattern, so that its blocks hardly shrink and its file is long.
+std::string BusyPage() {
+    constexpr int Side = 2048;
+    Pixels pixels{{Side, Side}};
+    std::uint32_t state = 1;
+    for (std::uint8_t& byte : pixels.bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return Baked(pixels);
+}
+
+/// The file with its frame ended after so many blocks, as if the rest had been left out.
+std::string EndedAfter(const std::string& file, int blocks) {
+    constexpr std::size_t FieldBytes = 4;
+    std::size_t at = 16 + 15; // The file's header, then the frame's, which states a size.
+    for (int block = 0; block < blocks; ++block) {
+        std::uint32_t field = 0;
+        for (std::size_t index = FieldBytes; index-- > 0;)
+            field = field << 8 | static_cast<std::uint8_t>(file[at + index]);
+        at += FieldBytes + (field & 0x7FFFFFFF) + FieldBytes; // With its check.
+    }
+    return file.substr(0, at) + std::string(FieldBytes, '\0');
+}
+
+TEST(MipmapFile, AFileTooShortForItsLevelsTakesLittleMoreRoomThanItsLength) {
+    const std::string whole = BusyPage();
+    const struct {
+        const char* shortness;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"cut to 300 KiB", whole.substr(0, 300 << 10), "it is cut short"},
+        {"cut to 4 KiB", whole.substr(0, 4 << 10), "it is cut short"},
+        {"ended after the header's copy and a block of pixels", EndedAfter(whole, 2), "its blocks cannot hold"},
+    };
+    for (const auto& [shortness, file, message] : cases) {
+        SCOPED_TRACE(shortness);
+        std::string refusal;
+        std::size_t most = 0;
+        {
+            const HeapWatch watch;
+            try {
+                MipmapFile::Decode(file);
+            } catch (const std::runtime_error& error) {
+                refusal = error.what();
+            }
+            most = watch.MostHeld();
+        }
+        EXPECT_THAT(refusal, HasSubstr(message));
+        EXPECT_LE(most, 2 * file.size());
+    }
 }
 
 bool Same(const MipmapFile::Picture& a, const MipmapFile::Picture& b) {

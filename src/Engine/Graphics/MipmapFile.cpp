@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine::MipmapFile {
@@ -151,6 +153,18 @@ struct FreeCompression {
     void operator()(LZ4F_cctx* context) const { LZ4F_freeCompressionContext(context); }
 };
 
+// LZ4 takes its buffers through `new`, as the levels' room is taken, so that whatever watches the program's allocations
+// sees all the room that reading a picture takes.
+void* TakeRoom(void*, std::size_t bytes) {
+    return ::operator new(bytes, std::nothrow);
+}
+
+void GiveRoom(void*, void* room) {
+    ::operator delete(room);
+}
+
+constexpr LZ4F_CustomMem ThroughNew{TakeRoom, nullptr, GiveRoom, nullptr};
+
 struct FreeDecompression {
     void operator()(LZ4F_dctx* context) const { LZ4F_freeDecompressionContext(context); }
 };
@@ -219,23 +233,54 @@ std::size_t CheckedReading(std::size_t result) {
     }
 }
 
+/// The most that the blocks of a frame can make, read from their headers alone, or nothing where they run past its end.
+/// LZ4 takes the buffers that it reads through only once it reads a block, so a cut-short file is found before then.
+std::optional<std::uint64_t> MostContent(std::string_view blocks, const LZ4F_frameInfo_t& info) {
+    constexpr std::size_t FieldBytes = 4;
+    constexpr std::uint32_t Stored = 1U << 31; // A block that did not shrink is kept as it is.
+    const std::size_t blockSize = LZ4F_getBlockSize(info.blockSizeID);
+    const std::size_t checkBytes = info.blockChecksumFlag == LZ4F_blockChecksumEnabled ? FieldBytes : 0;
+    std::uint64_t most = 0;
+    std::size_t at = 0;
+    for (;;) {
+        if (blocks.size() - at < FieldBytes)
+            return std::nullopt;
+        const std::uint32_t field = NumberAt(blocks, at);
+        at += FieldBytes;
+        if (field == 0)
+            break;
+        const std::size_t length = field & ~Stored;
+        if (length > blockSize)
+            Damaged("its compressed data is broken");
+        if (blocks.size() - at < length + checkBytes)
+            return std::nullopt;
+        at += length + checkBytes;
+        most += (field & Stored) != 0 ? length : std::min(blockSize, MostExpansion * length);
+    }
+    if (info.contentChecksumFlag == LZ4F_contentChecksumEnabled && blocks.size() - at < FieldBytes)
+        return std::nullopt;
+    return most;
+}
+
 /// Reads one frame of LZ4 into the rooms given to `Fill`, checking each block and, at its end, its size.
 class FrameReader {
 public:
     explicit FrameReader(std::string_view frame) : rest(frame) {
-        LZ4F_dctx* made = nullptr;
-        if (LZ4F_isError(LZ4F_createDecompressionContext(&made, LZ4F_VERSION)))
+        context.reset(LZ4F_createDecompressionContext_advanced(ThroughNew, LZ4F_VERSION));
+        if (!context)
             throw std::bad_alloc();
-        context.reset(made);
         LZ4F_frameInfo_t info{};
         std::size_t read = rest.size();
         CheckedReading(LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read));
         rest.remove_prefix(read);
         statedBytes = info.contentSize;
+        mostBytes = MostContent(rest, info);
     }
 
     /// What the frame says that it holds, and so what it must hold at its end. Zero where it does not say.
     std::uint64_t StatedBytes() const { return statedBytes; }
+    /// The most that its blocks can hold; nothing where the file ends before the frame does.
+    std::optional<std::uint64_t> MostBytes() const { return mostBytes; }
 
     void Fill(std::uint8_t* room, std::size_t size) {
         while (size > 0) {
@@ -274,6 +319,7 @@ private:
     std::string_view rest;
     std::unique_ptr<LZ4F_dctx, FreeDecompression> context;
     std::uint64_t statedBytes = 0;
+    std::optional<std::uint64_t> mostBytes;
     bool ended = false;
 };
 
@@ -320,18 +366,25 @@ std::pair<int, int> MeasureFile(const std::string& path) {
 
 Picture Decode(std::string_view file) {
     const Header header = ReadHeader(file);
+    const std::size_t contentBytes = HeaderBytes + LevelsBytes(header);
     FrameReader frame{file.substr(HeaderBytes)};
+    if (!frame.MostBytes()) {
+        if (contentBytes > MostExpansion * (file.size() - HeaderBytes))
+            throw std::runtime_error(fmt::format("it is cut short: {0} bytes cannot hold {1} x {2} pixels", file.size(),
+                                                 header.width, header.height));
+        CutShort();
+    }
+    // Before LZ4 takes its buffers. The room for the levels is the size that the frame states, so it is bounded too.
+    if (frame.StatedBytes() > *frame.MostBytes())
+        Damaged("its blocks cannot hold what its frame states");
     std::array<std::uint8_t, HeaderBytes> copy{};
     frame.Fill(copy.data(), copy.size());
     if (std::memcmp(copy.data(), file.data(), HeaderBytes) != 0)
         Damaged("its header differs from the copy in its contents");
-    // A stated size is checked against what the file can hold before any room is made for it.
-    const std::size_t contentBytes = HeaderBytes + LevelsBytes(header);
+    if (frame.StatedBytes() == 0)
+        Damaged("its frame states no size");
     if (frame.StatedBytes() != contentBytes)
         Damaged("its frame states another size than its levels need");
-    if (contentBytes > MostExpansion * (file.size() - HeaderBytes))
-        throw std::runtime_error(fmt::format("it is cut short: {0} bytes cannot hold {1} x {2} pixels", file.size(),
-                                             header.width, header.height));
     Picture picture;
     picture.opaque = header.opaque;
     int width = header.width;
