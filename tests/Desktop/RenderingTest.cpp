@@ -6,6 +6,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/TextureStore.h"
 #include "Engine/Platform/Screen.h"
+#include "Support/Sanitizers.h"
 #include "Support/TestApp.h"
 #include "Support/TestPictures.h"
 
@@ -161,12 +162,7 @@ TEST_F(Rendering, AWaitingFrameShowsItsPictureHoweverManyOthersAreInFlight) {
 }
 
 /// AddressSanitizer holds freed memory back from the system for a while.
-constexpr bool FreedMemoryGoesBack =
-#ifdef __SANITIZE_ADDRESS__
-    false;
-#else
-    true;
-#endif
+constexpr bool FreedMemoryGoesBack = !AddressSanitized;
 
 /// Hands pictures straight to the renderer's own threads.
 class Loading : public testing::Test {

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/MipmapFile.h"
 
 #include "HeapWatch.h"
+#include "Support/Sanitizers.h"
 #include "Support/TestPictures.h"
 
 #include <gmock/gmock.h>
@@ -119,15 +120,6 @@ void LeaveLittleMemory() {
     const rlimit limit{pages * sysconf(_SC_PAGESIZE) + little, RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
 }
-
-// Whether AddressSanitizer or ThreadSanitizer is built in, which GCC and clang say in different ways.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool HeapSanitized = true;
-#elif defined(__has_feature)
-constexpr bool HeapSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool HeapSanitized = false;
-#endif
 
 TEST(MipmapFile, RunningOutOfMemoryIsNoDamage) {
     if (HeapSanitized)

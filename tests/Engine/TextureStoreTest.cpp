@@ -5,6 +5,7 @@
 #include "Engine/Graphics/MemoryCounter.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Support/Sanitizers.h"
 #include "Support/TestApp.h"
 #include "Support/TestPictures.h"
 
@@ -462,9 +463,8 @@ void LimitMemory(std::optional<rlim_t> bytes) {
 }
 
 TEST_F(Pictures, OneThatThereIsNoMemoryForHasItsPreviewShownAndIsNamedOnce) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers end the program where memory runs out";
-#endif
+    if (HeapSanitized)
+        GTEST_SKIP() << "AddressSanitizer and ThreadSanitizer end the program where memory runs out";
     // A process of its own, whose address space can be limited.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
