@@ -447,7 +447,10 @@ TEST_F(Pictures, APhotoWaitsOnlyForWhatItShowsAndNotForLong) {
         app->Step();
 
         Display::Current().SetLongestPhotoWait(arrives ? std::chrono::seconds{20} : std::chrono::milliseconds{50});
+        const auto start = std::chrono::steady_clock::now();
         Display::Current().Capture();
+        // Waiting for the held one too would take the minute that bounds waiting for every picture.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{10});
         EXPECT_THAT(Drawn(), ElementsAre((arrives ? dress->Full() : dress->Preview()).texture->Id()));
         EXPECT_EQ(app->Logged("a photo waited"), arrives ? 0 : 1);
         EXPECT_TRUE(Display::Current().HasPendingPictures()) << "the held one";
@@ -472,10 +475,8 @@ TEST_F(Pictures, OneThatThereIsNoMemoryForHasItsPreviewShownAndIsNamedOnce) {
             Start(ALargeDress(4096)); // 64 MiB for its largest level.
             renderer->framesToLoad = 1;
             const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
-            bool shown = true;
             const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
-                if (shown)
-                    list.AddSprite(*dress, {}, {Vec2{0}, Vec2{4096}});
+                list.AddSprite(*dress, {}, {Vec2{0}, Vec2{4096}});
             });
             const auto report = [&](std::string_view when, std::vector<TextureId> drawn, int errors, int after) {
                 if (Drawn() != drawn || app->Logged("not enough memory") != errors ||
@@ -496,18 +497,24 @@ TEST_F(Pictures, OneThatThereIsNoMemoryForHasItsPreviewShownAndIsNamedOnce) {
             for (int frame = 0; frame < 60'000 && Drawn() != std::vector{dress->Full().texture->Id()}; ++frame)
                 RunFramesWithPauses(1, std::chrono::milliseconds{1});
             report("with memory", {dress->Full().texture->Id()}, 1, 1);
-
-            // One that nobody wants once its decoding has failed is let go of without a word.
-            shown = false;
-            Settle();
-            app->RunFrames(30);
-            LimitMemory(32 << 20);
-            shown = true;
-            app->Step();
-            shown = false;
-            RunFramesWithPauses(120, std::chrono::milliseconds{16});
-            report("no longer shown", {}, 1, 1);
             std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Pictures, OneThatNobodyWantsOnceThereIsNoMemoryForItIsLetGoOfWithoutAWord) {
+    if (HeapSanitized)
+        GTEST_SKIP() << "AddressSanitizer and ThreadSanitizer end the program where memory runs out";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Start(ALargeDress(4096));
+            const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+            LimitMemory(32 << 20);
+            // Held for a moment: its decoding starts at once, and nothing can take it in before it is let go of.
+            TextureStore::Current().Hold(*dress->Full().texture);
+            RunFramesWithPauses(120, std::chrono::milliseconds{16}); // Its decoding fails within a few.
+            std::_Exit(app->Logged("not enough memory"));
         },
         testing::ExitedWithCode(0), "");
 }
