@@ -59,6 +59,8 @@ struct RecordingRenderer : Renderer {
         for (const Pixels& level : *levels)
             bytes += std::ssize(level.bytes);
         making[texture] = {stuck.contains(texture) ? std::numeric_limits<int>::max() : framesToLoad, bytes};
+        if (const auto freed = freedBy.find(texture); freed != freedBy.end())
+            making.at(freed->second).frames = framesToLoad;
         return true;
     }
     void TakeLoaded() override {
@@ -89,8 +91,9 @@ struct RecordingRenderer : Renderer {
     int bandsInFrame = 0;
     int dropsInFrame = 0;
     std::chrono::microseconds writeTime{0};
-    int framesToLoad = -1;     ///< With none, it has no thread to load pictures on.
-    std::set<TextureId> stuck; ///< Those that its thread never finishes.
+    int framesToLoad = -1;                  ///< With none, it has no thread to load pictures on.
+    std::set<TextureId> stuck;              ///< Those that its thread never finishes.
+    std::map<TextureId, TextureId> freedBy; ///< Being given the first lets its thread finish the second, if stuck.
     struct Making {
         int frames; ///< Until it is whole.
         std::int64_t bytes;
@@ -426,6 +429,59 @@ TEST_F(Pictures, AFrameCutShortShowsThePreviewOfWhatHasNotArrivedWithinItsBound)
         EXPECT_LT(renderer->bandsInFrame, 40);
         renderer->writeTime = {};
     }
+}
+
+// Nothing stands in for a sprite without a preview, nor for a texture drawn as a quad, so the frame does not wait for
+// them beyond its bound.
+TEST_F(Pictures, AFrameCutShortWaitsLongerOnlyForThePreviewsThatStandIn) {
+    for (const bool bands : {false, true}) {
+        for (const bool beside : {false, true}) {
+            SCOPED_TRACE(fmt::format("{0}, {1}", bands ? "written in bands" : "loaded on the renderer's thread",
+                                     beside ? "beside a dress with a preview" : "alone"));
+            std::map<std::string, std::string> files = ALargeDress();
+            files.emplace("sprites/plain.mips", PlainPicture(2048));
+            Start(files);
+            const auto plain = Catalogue::Current().Get<Sprite>("plain.mips");
+            const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+            renderer->stuck = {plain->Full().texture->Id(), dress->Full().texture->Id()};
+            renderer->writeTime = bands ? std::chrono::milliseconds{5} : std::chrono::milliseconds{0};
+            renderer->framesToLoad = bands ? -1 : 1;
+            const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+                list.AddSprite(*plain, {}, {Vec2{0}, Vec2{2048}});
+                if (beside)
+                    list.AddSprite(*dress, {}, {Vec2{0}, Vec2{2048}});
+            });
+
+            const auto bound = std::chrono::milliseconds{100};
+            Display::Current().SetLongestWait(bound);
+            Display::Current().WaitInNextFrame();
+            const auto start = std::chrono::steady_clock::now();
+            app->Step();
+            const auto lasted = std::chrono::steady_clock::now() - start;
+            // Waiting another tenth of a second for the plain one would take it to twice its bound.
+            EXPECT_LT(lasted, 2 * bound);
+            EXPECT_EQ(Drawn(), beside ? std::vector{dress->Preview().texture->Id()} : std::vector<TextureId>{});
+            EXPECT_EQ(app->Logged("is drawn without some of them"), 1);
+            renderer->writeTime = {};
+        }
+    }
+}
+
+TEST_F(Pictures, AFrameCutShortThatIsWholeOnceItsPreviewsHaveArrivedSaysNothing) {
+    Start(ALargeDress());
+    const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+    renderer->framesToLoad = 1;
+    renderer->stuck.insert(dress->Full().texture->Id());
+    renderer->freedBy.emplace(dress->Preview().texture->Id(), dress->Full().texture->Id());
+    const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+        list.AddSprite(*dress, {}, {Vec2{0}, Vec2{2048}});
+    });
+
+    Display::Current().SetLongestWait(std::chrono::milliseconds{20});
+    Display::Current().WaitInNextFrame();
+    app->Step();
+    EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
+    EXPECT_EQ(app->Logged("a frame waited"), 0);
 }
 
 TEST_F(Pictures, APhotoWaitsOnlyForWhatItShowsAndNotForLong) {

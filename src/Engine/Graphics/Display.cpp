@@ -16,10 +16,12 @@ namespace Engine {
 namespace {
 
 /// A list built once what it lacked has arrived may lack more: a masked picture, which it asks for only once its mask
-/// is there, or the preview of one that has turned out damaged or that there was no memory for.
-constexpr int MostListsInAWait = 3;
-/// Previews are small, and most have arrived long before: one that has not is waited for after the wait for the whole
-/// pictures, but not for long.
+/// is there, or the preview of one that has turned out damaged or that there was no memory for. So a waiting frame
+/// builds its list again this many times at most while it waits for its pictures, and as many again while it waits
+/// for the previews that stand in for those that have not arrived.
+constexpr int MostListsAfterAWait = 2;
+/// Previews are small, and most have arrived long before: one that has not is waited for once the bound has passed,
+/// but not for long.
 constexpr auto LongestPreviewWait = std::chrono::milliseconds{100};
 
 Renderer* FindRenderer() {
@@ -84,21 +86,28 @@ void Display::DrawFrame() {
 }
 
 void Display::CompleteList(std::chrono::milliseconds longest, std::string_view what) {
-    using Clock = TextureStore::Clock;
+    using enum LackedTextures;
     const auto start = Clock::now();
-    for (int built = 1; built < MostListsInAWait && textures.LacksAny() && textures.FinishLacked(start + longest);
-         ++built)
-        BuildList();
-    const bool cutShort = textures.LacksPending();
+    BuildAsPicturesArrive(All, start + longest);
     list.SetWaiting(false);
-    if (!textures.LacksAny())
+    if (!textures.LacksPending() && !textures.LacksSettled())
         return;
+    // Cut short: previews stand in for what has not arrived, and those of them that have not arrived either are worth
+    // a short wait.
     BuildList();
-    if (textures.LacksAny() && textures.FinishLacked(Clock::now() + LongestPreviewWait))
-        BuildList();
-    if (cutShort || textures.LacksPending()) {
+    BuildAsPicturesArrive(New, Clock::now() + LongestPreviewWait);
+    if (textures.LacksPending() || textures.LacksSettled()) {
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         Log::Warning("{0} waited {1} ms for its pictures, and is drawn without some of them", what, waited.count());
+    }
+}
+
+void Display::BuildAsPicturesArrive(LackedTextures which, Clock::time_point until) {
+    for (int built = 0; built < MostListsAfterAWait; ++built) {
+        textures.FinishLacked(which, until);
+        if (!textures.LacksSettled())
+            return;
+        BuildList();
     }
 }
 

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Drawable;
+enum class LackedTextures;
 
 /// Turns the scene into a draw list each frame, and has the renderer show it unless it looks like the last one.
 class Display {
@@ -28,8 +29,10 @@ public:
     /// the log says so.
     void WaitForPictures();
     /// Has the next frame wait for the pictures that it shows, and only for those, as a window's first frame must: a
-    /// large one whole. One that would wait longer than `SetLongestWait` allows is drawn with what has arrived, and
-    /// the log says so. Previews stand in for the rest, where the pictures have them.
+    /// large one whole. One that would wait longer than `SetLongestWait` allows (it ends a few bands past it, where
+    /// pictures are written in bands) is drawn with what has arrived, and the log says so. Previews stand in for the
+    /// rest, where the pictures have them, and those that have not arrived either are waited for a tenth of a second
+    /// more: those alone.
     void WaitInNextFrame() { waitInNextFrame = true; }
     void SetLongestWait(std::chrono::milliseconds value) { longestWait = value; }
     void SetLongestPhotoWait(std::chrono::milliseconds value) { longestPhotoWait = value; }
@@ -50,6 +53,8 @@ public:
     void DrawFrame();
 
 private:
+    using Clock = std::chrono::steady_clock; ///< The texture store's.
+
     struct Sorted {
         int order;
         float z;
@@ -59,8 +64,12 @@ private:
 
     void BuildList();
     /// Builds the list again once the pictures that it lacks have arrived, as long as it lacks more, until `longest`
-    /// has passed; then with previews in place of what is still missing. `what` names the list in the log.
+    /// has passed. Then, if it still lacks some, builds it with previews in their place, and waits a little for those
+    /// previews alone. `what` names the list in the log.
     void CompleteList(std::chrono::milliseconds longest, std::string_view what);
+    /// Builds the list again each time what it lacks has arrived, or has turned out not to come, a few times at most.
+    /// It waits for `which` of them until `until`.
+    void BuildAsPicturesArrive(LackedTextures which, Clock::time_point until);
     void AddViewOf(const Camera& camera);
 
     TextureStore& textures;

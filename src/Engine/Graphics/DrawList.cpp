@@ -146,23 +146,27 @@ const Sprite::Region* DrawList::ChooseRegion(const Sprite& sprite, const Quad& q
     const Sprite::Region& full = sprite.Full();
     const Sprite::Region& preview = sprite.Preview();
     if (!preview.texture)
-        return Have(full);
+        return UseOrLack(full);
     const bool small = IsDrawnSmall(sprite, quad);
     if (!small && textures->Use(*full.texture, FramesBeforeFullPicture))
         return &full;
-    if (!small && waiting && textures->IsPending(*full.texture))
-        return Lack(full);
+    if (!small && textures->IsPending(*full.texture)) {
+        textures->Lack(*full.texture); // A waiting list draws nothing in its place, any other its preview.
+        if (waiting)
+            return nullptr;
+    }
     if (textures->Use(*preview.texture))
         return &preview;
     // A picture that is shrinking must not blink while its preview is on the way.
-    return textures->IsReady(*full.texture) && textures->Use(*full.texture) ? &full : Lack(preview);
+    if (textures->IsReady(*full.texture))
+        return UseOrLack(full);
+    textures->Lack(*preview.texture);
+    return nullptr;
 }
 
-const Sprite::Region* DrawList::Have(const Sprite::Region& region) {
-    return textures->Use(*region.texture) ? &region : Lack(region);
-}
-
-const Sprite::Region* DrawList::Lack(const Sprite::Region& region) {
+const Sprite::Region* DrawList::UseOrLack(const Sprite::Region& region) {
+    if (textures->Use(*region.texture))
+        return &region;
     textures->Lack(*region.texture);
     return nullptr;
 }

@@ -113,9 +113,9 @@ public:
 private:
     bool Shows(const Quad& quad) const;
     const Sprite::Region* ChooseRegion(const Sprite& sprite, const Quad& quad);
-    /// The region if its texture is ready; else nothing, and the texture store hears that the list lacks it.
-    const Sprite::Region* Have(const Sprite::Region& region);
-    const Sprite::Region* Lack(const Sprite::Region& region);
+    /// Asks for the region's texture: gives the region if it is ready; else nothing, and the texture store hears that
+    /// the list lacks it.
+    const Sprite::Region* UseOrLack(const Sprite::Region& region);
     bool IsDrawnSmall(const Sprite& sprite, const Quad& quad) const;
     void Append(const Texture* texture, const Quad& quad, float grey);
 

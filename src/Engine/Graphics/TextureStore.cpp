@@ -61,7 +61,11 @@ bool TextureStore::Use(const Texture& texture, int patience) {
 }
 
 void TextureStore::Lack(const Texture& texture) {
-    EntryOf(texture).lastLacked = lists;
+    Entry& entry = EntryOf(texture);
+    if (entry.lastLacked + 1 < lists)
+        entry.lackedSince = lists;
+    entry.lastLacked = lists;
+    entry.lackedPending = IsPending(entry);
 }
 
 std::shared_ptr<const void> TextureStore::Hold(const Texture& texture) {
@@ -98,9 +102,9 @@ bool TextureStore::LacksPending() const {
            std::ranges::any_of(entries, [this](const Entry& entry) { return IsLackedAndPending(*this, entry); });
 }
 
-bool TextureStore::LacksAny() const {
+bool TextureStore::LacksSettled() const {
     return rendering && std::ranges::any_of(entries, [this](const Entry& entry) {
-               return entry.lastLacked == lists && (entry.state == State::Ready || IsPending(entry));
+               return entry.lastLacked == lists && entry.lackedPending && !IsPending(entry);
            });
 }
 
@@ -150,14 +154,19 @@ bool TextureStore::IsLackedAndPending(const TextureStore& store, const Entry& en
     return entry.lastLacked == store.lists && store.IsPending(entry);
 }
 
+bool TextureStore::IsNewlyLackedAndPending(const TextureStore& store, const Entry& entry) {
+    return entry.lackedSince == store.lists && IsLackedAndPending(store, entry);
+}
+
 bool TextureStore::Finish() {
     return FinishWhere([](const TextureStore& store, const Entry& entry) { return store.IsPending(entry); },
                        InFlightAtOnce, Clock::now() + LongestFinish);
 }
 
-bool TextureStore::FinishLacked(Clock::time_point until) {
+bool TextureStore::FinishLacked(LackedTextures which, Clock::time_point until) {
     // What a list lacks is few enough to be decoded all at once, and none of it waits for another's turn.
-    return FinishWhere(IsLackedAndPending, std::numeric_limits<std::ptrdiff_t>::max(), until);
+    return FinishWhere(which == LackedTextures::All ? IsLackedAndPending : IsNewlyLackedAndPending,
+                       std::numeric_limits<std::ptrdiff_t>::max(), until);
 }
 
 bool TextureStore::FinishWhere(Test test, std::ptrdiff_t inFlight, Clock::time_point until) {

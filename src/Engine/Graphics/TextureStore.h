@@ -10,6 +10,12 @@ namespace Engine {
 class FrameShare;
 class Renderer;
 
+/// Which of the textures that the latest draw list lacks a wait is for.
+enum class LackedTextures {
+    All,
+    New, ///< Those that the list before it did not lack.
+};
+
 /// Decides which textures the renderer has. Those that are shown or held are decoded on other threads and handed to the
 /// renderer's loading thread, or, if it has none, written to it in bands, a few milliseconds' worth in each frame; the
 /// others are dropped, the longest unseen first, once they take more than a little room, and no more in each frame
@@ -28,8 +34,8 @@ public:
     /// Wants the texture for as long as the token lives.
     std::shared_ptr<const void> Hold(const Texture& texture);
 
-    /// Notes that the list being built would show the texture, which it has asked for with `Use`, but draws nothing in
-    /// its place.
+    /// Notes that the list being built would show the texture, which it has asked for with `Use`, but draws nothing or
+    /// a preview in its place.
     void Lack(const Texture& texture);
 
     bool IsReady(const Texture& texture) const;
@@ -40,8 +46,9 @@ public:
     bool HasPending() const;
     /// Whether the latest list lacks a texture that is on its way.
     bool LacksPending() const;
-    /// The same, or one that has arrived while the list ended, which another list would show.
-    bool LacksAny() const;
+    /// Whether it lacks one that was on its way then and no longer is: one that has arrived, which another list would
+    /// show, or one that is damaged or that there was no memory for, whose preview another list would show.
+    bool LacksSettled() const;
     /// What the renderer's textures take.
     std::int64_t Bytes() const;
 
@@ -56,9 +63,9 @@ public:
     /// Returns when nothing is pending, and gives true; or gives false after a minute, which only a machine that has
     /// all but stopped would reach.
     bool Finish();
-    /// Returns when no texture that the latest list lacks is pending, and gives true; or gives false at `until`, or
-    /// within a band of it. Those are decoded however many others are in flight.
-    bool FinishLacked(Clock::time_point until);
+    /// Returns when none of those textures that the latest list lacks is pending, and gives true; or gives false at
+    /// `until`, or within a band of it. They are decoded however many others are in flight.
+    bool FinishLacked(LackedTextures which, Clock::time_point until);
 
 private:
     enum class State { Absent, Decoding, Loading, Writing, Ready, Damaged };
@@ -78,9 +85,11 @@ private:
         std::weak_ptr<const void> holders;
         std::uint64_t lastShown = 0;
         std::uint64_t lastLacked = 0;
-        std::uint64_t dueAt = 0;   ///< The list from which it may be decoded.
-        std::uint64_t retryAt = 0; ///< After a decoding that ran out of memory.
-        bool outOfMemory = false;  ///< Its last decoding ran out of memory, and said so.
+        std::uint64_t lackedSince = 0; ///< The first of the lists in a row that lack it.
+        bool lackedPending = false;    ///< It was on its way when the latest list that lacks it asked for it.
+        std::uint64_t dueAt = 0;       ///< The list from which it may be decoded.
+        std::uint64_t retryAt = 0;     ///< After a decoding that ran out of memory.
+        bool outOfMemory = false;      ///< Its last decoding ran out of memory, and said so.
         std::uint64_t uploadedWrites = 0;
         std::int64_t bytes = 0;
         bool opaque = false;
@@ -95,6 +104,7 @@ private:
     /// Whether its patience has run out.
     static bool IsDue(const TextureStore& store, const Entry& entry);
     static bool IsLackedAndPending(const TextureStore& store, const Entry& entry);
+    static bool IsNewlyLackedAndPending(const TextureStore& store, const Entry& entry);
     /// Decodes and writes whatever is pending and passes the test, with at most `inFlight` pictures in flight that
     /// pass it or not, and gives true; or gives false at `until`, or within a band of it. All else that is in flight is
     /// taken in meanwhile, so that it makes room.
