@@ -303,11 +303,14 @@ TEST_F(Pictures, OneDroppedWhileTheRendererMakesItIsGivenBackWithinAFramesShare)
     EXPECT_THAT(renderer->unclaimed, testing::IsEmpty());
 }
 
-/// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share. The first
-/// one's page can be damaged.
-std::map<std::string, std::string> TwoDresses(bool damaged = false) {
-    return {{"pages/page.mips", PlainPicture(64)},
-            {"pages/first.mips", damaged ? std::string{"hello"} : PlainPicture(64)},
+enum class Damaged { None, FirstPage, PreviewPage };
+
+/// Two pictures of 64 x 64 on pages of their own, with their previews of 16 x 16 on a page that they share with the
+/// second picture.
+std::map<std::string, std::string> TwoDresses(Damaged damaged = Damaged::None) {
+    const auto page = [&](Damaged ifDamaged) { return damaged == ifDamaged ? std::string{"hello"} : PlainPicture(64); };
+    return {{"pages/page.mips", page(Damaged::PreviewPage)},
+            {"pages/first.mips", page(Damaged::FirstPage)},
             {"atlases/Dresses.json", R"({
         "pages": [{"file": "page.mips", "width": 64, "height": 64}, {"file": "first.mips", "width": 64, "height": 64},
                   {"file": "page.mips", "width": 64, "height": 64}],
@@ -346,7 +349,7 @@ TEST_F(Pictures, APreviewStandsInForOneThatIsSmallOrFlicksBy) {
 TEST_F(Pictures, AFrameThatWaitsForWhatItShowsMakesALargeOneWholeAndNotItsPreviewUnlessItIsDamaged) {
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "sound");
-        Start(TwoDresses(damaged));
+        Start(TwoDresses(damaged ? Damaged::FirstPage : Damaged::None));
         const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
         const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
             list.AddSprite(*dress, {}, {Vec2{0}, Vec2{64}});
@@ -357,6 +360,27 @@ TEST_F(Pictures, AFrameThatWaitsForWhatItShowsMakesALargeOneWholeAndNotItsPrevie
         EXPECT_THAT(Drawn(), ElementsAre((damaged ? dress->Preview() : dress->Full()).texture->Id()));
         EXPECT_EQ(renderer->uploads - uploads, 1);
         EXPECT_THAT(app->TakeProblems(), testing::SizeIs(damaged ? 1 : 0));
+    }
+}
+
+TEST_F(Pictures, OneDrawnSmallWhosePreviewCannotBeReadIsDrawnWhole) {
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "in a waiting frame" : "in frames that do not wait");
+        Start(TwoDresses(Damaged::PreviewPage));
+        const auto dress = Catalogue::Current().Get<Sprite>("Dresses:0");
+        const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
+            list.AddSprite(*dress, {}, {Vec2{0}, Vec2{16}});
+        });
+        if (waiting) {
+            Display::Current().WaitInNextFrame();
+            app->Step();
+            EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
+        }
+        Settle(); // The preview turns out damaged, and the last of these frames asks for the whole picture.
+        Settle();
+        app->RunFrames(10);
+        EXPECT_THAT(Drawn(), ElementsAre(dress->Full().texture->Id()));
+        EXPECT_THAT(app->TakeProblems(), ElementsAre(HasSubstr("page.mips")));
     }
 }
 

@@ -157,8 +157,9 @@ const Sprite::Region* DrawList::ChooseRegion(const Sprite& sprite, const Quad& q
     }
     if (textures->Use(*preview.texture))
         return &preview;
-    // A picture that is shrinking must not blink while its preview is on the way.
-    if (textures->IsReady(*full.texture))
+    // A picture that is shrinking must not blink while its preview is on the way, and one whose preview cannot come is
+    // drawn whole.
+    if (textures->IsReady(*full.texture) || !textures->IsPending(*preview.texture))
         return UseOrLack(full);
     textures->Lack(*preview.texture);
     return nullptr;
