@@ -497,10 +497,18 @@ TEST_F(Pictures, AFrameCutShortThatIsWholeOnceItsPreviewsHaveArrivedSaysNothing)
     renderer->framesToLoad = 1;
     renderer->stuck.insert(dress->Full().texture->Id());
     renderer->freedBy.emplace(dress->Preview().texture->Id(), dress->Full().texture->Id());
+    bool shown = false;
     const Subscription drawing = Display::Current().overlay.Connect([&](DrawList& list) {
-        list.AddSprite(*dress, {}, {Vec2{0}, Vec2{2048}});
+        if (shown)
+            list.AddSprite(*dress, {}, {Vec2{0}, Vec2{2048}});
     });
+    {
+        const auto holding = TextureStore::Current().Hold(*dress->Full().texture);
+        while (!renderer->making.contains(dress->Full().texture->Id()))
+            app->Step();
+    }
 
+    shown = true;
     Display::Current().SetLongestWait(std::chrono::milliseconds{20});
     Display::Current().WaitInNextFrame();
     app->Step();
