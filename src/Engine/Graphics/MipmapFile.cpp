@@ -31,6 +31,7 @@ constexpr int Compression = LZ4HC_CLEVEL_DEFAULT; // The highest levels take sev
 // A level decodes straight into its room but for its last block, which goes through the reader's own buffer, while
 // smaller blocks compress worse.
 constexpr LZ4F_blockSizeID_t BlockSize = LZ4F_max1MB;
+constexpr std::size_t BlockBytes = 1 << 20; // What the frame's format makes of `BlockSize`.
 // LZ4 makes no more than this many bytes of each byte that it stores: a copy's length grows by 255 with each byte.
 constexpr std::size_t MostExpansion = 255;
 
@@ -233,12 +234,22 @@ std::size_t CheckedReading(std::size_t result) {
     }
 }
 
+/// Refuses, before LZ4 takes its buffers, a frame of a form that the baker never writes. The buffers follow the frame's
+/// block size, not the file's length: twice a block, and 128 KiB more where blocks are linked.
+void RefuseOtherForms(const LZ4F_frameInfo_t& info) {
+    if (info.blockSizeID != BlockSize)
+        Damaged("its blocks are not of the baker's size");
+    if (info.blockMode != LZ4F_blockIndependent)
+        Damaged("its blocks are linked");
+    if (info.contentSize == 0)
+        Damaged("its frame states no size");
+}
+
 /// The most that the blocks of a frame can make, read from their headers alone, or nothing where they run past its end.
 /// LZ4 takes the buffers that it reads through only once it reads a block, so a cut-short file is found before then.
 std::optional<std::uint64_t> MostContent(std::string_view blocks, const LZ4F_frameInfo_t& info) {
     constexpr std::size_t FieldBytes = 4;
     constexpr std::uint32_t Stored = 1U << 31; // A block that did not shrink is kept as it is.
-    const std::size_t blockSize = LZ4F_getBlockSize(info.blockSizeID);
     const std::size_t checkBytes = info.blockChecksumFlag == LZ4F_blockChecksumEnabled ? FieldBytes : 0;
     std::uint64_t most = 0;
     std::size_t at = 0;
@@ -250,12 +261,12 @@ std::optional<std::uint64_t> MostContent(std::string_view blocks, const LZ4F_fra
         if (field == 0)
             break;
         const std::size_t length = field & ~Stored;
-        if (length > blockSize)
+        if (length > BlockBytes)
             Damaged("its compressed data is broken");
         if (blocks.size() - at < length + checkBytes)
             return std::nullopt;
         at += length + checkBytes;
-        most += (field & Stored) != 0 ? length : std::min(blockSize, MostExpansion * length);
+        most += (field & Stored) != 0 ? length : std::min(BlockBytes, MostExpansion * length);
     }
     if (info.contentChecksumFlag == LZ4F_contentChecksumEnabled && blocks.size() - at < FieldBytes)
         return std::nullopt;
@@ -273,11 +284,12 @@ public:
         std::size_t read = rest.size();
         CheckedReading(LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read));
         rest.remove_prefix(read);
+        RefuseOtherForms(info);
         statedBytes = info.contentSize;
         mostBytes = MostContent(rest, info);
     }
 
-    /// What the frame says that it holds, and so what it must hold at its end. Zero where it does not say.
+    /// What the frame says that it holds, and so what it must hold at its end.
     std::uint64_t StatedBytes() const { return statedBytes; }
     /// The most that its blocks can hold; nothing where the file ends before the frame does.
     std::optional<std::uint64_t> MostBytes() const { return mostBytes; }
@@ -381,8 +393,6 @@ Picture Decode(std::string_view file) {
     frame.Fill(copy.data(), copy.size());
     if (std::memcmp(copy.data(), file.data(), HeaderBytes) != 0)
         Damaged("its header differs from the copy in its contents");
-    if (frame.StatedBytes() == 0)
-        Damaged("its frame states no size");
     if (frame.StatedBytes() != contentBytes)
         Damaged("its frame states another size than its levels need");
     Picture picture;
