@@ -90,19 +90,21 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
     const struct {
         const char* damage;
         std::string file;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"a flipped bit in the pixels", changed([](std::string& file) { file[file.size() / 2] ^= 0x10; }),
          "it is damaged"},
         {"a picture made opaque", changed([](std::string& file) { file[13] = 1; }), "its header differs"},
         {"a wider size", changed([](std::string& file) { file[4] = 32; }), "its header differs"},
-        {"cut short", good.substr(0, good.size() - 5), "it is cut short"},
+        {"cut short", good.substr(0, good.size() - 5),
+         "it is cut short: " + std::to_string(good.size() - 5) + " bytes do not hold 16 x 16 pixels"},
+        {"cut short in its frame's header", good.substr(0, 20), "it is cut short: 20 bytes do not hold 16 x 16"},
         {"bytes after its end", good + "extra", "it goes on after its end"},
         {"the first form", changed([](std::string& file) { file[14] = 0; }), "baked in an older form (0"},
         {"a later form", changed([](std::string& file) { file[14] = 2; }), "baked in a newer form (2"},
         {"a foreign file", "\x89PNG\r\n\x1a\n and more than sixteen bytes", "it is not a baked picture"},
         {"an empty file", "", "it is not a baked picture"},
-        {"a size that the rest cannot hold", PlainPicture(256).substr(0, 128), "128 bytes cannot hold 256 x 256"},
+        {"a size that the rest cannot hold", PlainPicture(256).substr(0, 128), "128 bytes do not hold 256 x 256"},
         {"more levels than a pixel has", Framed(Header(1, 4), std::string(16, '\xFF')),
          "more levels than its size allows"},
         {"a frame smaller than its levels", Framed(Header(64, 1), std::string(16, '\xFF')),

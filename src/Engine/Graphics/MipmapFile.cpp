@@ -51,10 +51,6 @@ std::uint32_t NumberAt(std::string_view file, std::size_t offset) {
     throw std::runtime_error(fmt::format("it is damaged: {0}", what));
 }
 
-[[noreturn]] void CutShort() {
-    throw std::runtime_error("it is cut short");
-}
-
 std::size_t LevelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * height * Channels;
 }
@@ -136,6 +132,11 @@ Header ReadHeader(std::string_view start) {
     if (levels > static_cast<std::size_t>(std::bit_width(std::max(width, height))))
         Damaged("it has more levels than its size allows");
     return {static_cast<int>(width), static_cast<int>(height), levels, start[13] != 0};
+}
+
+[[noreturn]] void CutShort(std::size_t fileBytes, const Header& header) {
+    throw std::runtime_error(
+        fmt::format("it is cut short: {0} bytes do not hold {1} x {2} pixels", fileBytes, header.width, header.height));
 }
 
 std::size_t LevelsBytes(const Header& header) {
@@ -226,7 +227,6 @@ std::size_t CheckedReading(std::size_t result) {
         return result;
     switch (LZ4F_getErrorCode(result)) {
     case LZ4F_ERROR_allocation_failed: throw std::bad_alloc();
-    case LZ4F_ERROR_frameHeader_incomplete: CutShort();
     case LZ4F_ERROR_blockChecksum_invalid:
     case LZ4F_ERROR_headerChecksum_invalid: Damaged("its contents fail their check");
     case LZ4F_ERROR_frameSize_wrong: Damaged("its levels do not fill its frame");
@@ -282,7 +282,10 @@ public:
             throw std::bad_alloc();
         LZ4F_frameInfo_t info{};
         std::size_t read = rest.size();
-        CheckedReading(LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read));
+        const std::size_t result = LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read);
+        if (LZ4F_isError(result) && LZ4F_getErrorCode(result) == LZ4F_ERROR_frameHeader_incomplete)
+            return; // Cut short, as `MostBytes` tells.
+        CheckedReading(result);
         rest.remove_prefix(read);
         RefuseOtherForms(info);
         statedBytes = info.contentSize;
@@ -318,8 +321,9 @@ public:
 private:
     /// Decompresses what it can into the room, and returns how much it made.
     std::size_t Step(std::uint8_t* room, std::size_t size) {
+        // The walk of its blocks found the frame's end within the file, so LZ4 wanting more reads them otherwise.
         if (rest.empty())
-            CutShort();
+            Damaged("its compressed data is broken");
         std::size_t read = rest.size();
         const std::size_t wanted =
             CheckedReading(LZ4F_decompress(context.get(), room, &size, rest.data(), &read, nullptr));
@@ -380,12 +384,8 @@ Picture Decode(std::string_view file) {
     const Header header = ReadHeader(file);
     const std::size_t contentBytes = HeaderBytes + LevelsBytes(header);
     FrameReader frame{file.substr(HeaderBytes)};
-    if (!frame.MostBytes()) {
-        if (contentBytes > MostExpansion * (file.size() - HeaderBytes))
-            throw std::runtime_error(fmt::format("it is cut short: {0} bytes cannot hold {1} x {2} pixels", file.size(),
-                                                 header.width, header.height));
-        CutShort();
-    }
+    if (!frame.MostBytes())
+        CutShort(file.size(), header);
     // Before LZ4 takes its buffers. The room for the levels is the size that the frame states, so it is bounded too.
     if (frame.StatedBytes() > *frame.MostBytes())
         Damaged("its blocks cannot hold what its frame states");
