@@ -246,7 +246,8 @@ void RefuseOtherForms(const LZ4F_frameInfo_t& info) {
 }
 
 /// The most that the blocks of a frame can make, read from their headers alone, or nothing where they run past its end.
-/// LZ4 takes the buffers that it reads through only once it reads a block, so a cut-short file is found before then.
+/// A block that states itself longer than a block can be throws, as damage. LZ4 takes the buffers that it reads through
+/// only once it reads a block, so a cut-short file is found before then.
 std::optional<std::uint64_t> MostContent(std::string_view blocks, const LZ4F_frameInfo_t& info) {
     constexpr std::size_t FieldBytes = 4;
     constexpr std::uint32_t Stored = 1U << 31; // A block that did not shrink is kept as it is.
