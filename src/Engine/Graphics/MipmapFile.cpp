@@ -1,7 +1,10 @@
 #include "Engine/Graphics/MipmapFile.h"
 
 #include <fmt/core.h>
-#define LZ4F_STATIC_LINKING_ONLY // For the error codes.
+// For the error codes, and for a context that takes its memory through `new`. They are stable only within one version
+// of LZ4, which is why the build links LZ4 statically.
+#define LZ4F_STATIC_LINKING_ONLY
+#include <lz4.h>
 #include <lz4frame.h>
 #include <lz4hc.h>
 #include <sys/mman.h>
@@ -17,6 +20,8 @@
 #include <stdexcept>
 
 namespace Engine::MipmapFile {
+
+static_assert(LZ4_VERSION_NUMBER >= 10904, "LZ4 takes its memory from its caller from version 1.9.4 on");
 
 namespace {
 
