@@ -50,13 +50,22 @@ std::string Header(int side, char levels) {
     return header + levels + std::string{'\0', '\1', '\0'};
 }
 
+/// How a frame is written: as the baker writes it, but for what a case changes.
+struct Form {
+    LZ4F_blockSizeID_t blockSize = LZ4F_max1MB;
+    LZ4F_blockMode_t blocks = LZ4F_blockIndependent;
+    bool statesSize = true;
+};
+
 /// A file that holds those levels under that header, with every check in order, as a writer that miscounted would
 /// make it.
-std::string Framed(const std::string& header, const std::string& levels, bool statesSize = true) {
+std::string Framed(const std::string& header, const std::string& levels, Form form = {}) {
     const std::string content = header + levels;
     LZ4F_preferences_t preferences{};
+    preferences.frameInfo.blockSizeID = form.blockSize;
+    preferences.frameInfo.blockMode = form.blocks;
     preferences.frameInfo.blockChecksumFlag = LZ4F_blockChecksumEnabled;
-    preferences.frameInfo.contentSize = statesSize ? content.size() : 0;
+    preferences.frameInfo.contentSize = form.statesSize ? content.size() : 0;
     std::string frame(LZ4F_HEADER_SIZE_MAX + LZ4F_compressBound(content.size(), &preferences), '\0');
     LZ4F_cctx* context = nullptr;
     LZ4F_createCompressionContext(&context, LZ4F_VERSION);
@@ -68,6 +77,9 @@ std::string Framed(const std::string& header, const std::string& levels, bool st
     return header + frame.substr(0, size);
 }
 
+/// The one pixel of a picture of 1 x 1.
+const std::string Pixel(4, '\xFF');
+
 TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
     const std::string good = HalfSeeThrough();
     const auto changed = [&](const std::function<void(std::string&)>& change) {
@@ -78,25 +90,30 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
     const struct {
         const char* damage;
         std::string file;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"a flipped bit in the pixels", changed([](std::string& file) { file[file.size() / 2] ^= 0x10; }),
          "it is damaged"},
         {"a picture made opaque", changed([](std::string& file) { file[13] = 1; }), "its header differs"},
         {"a wider size", changed([](std::string& file) { file[4] = 32; }), "its header differs"},
-        {"cut short", good.substr(0, good.size() - 5), "it is cut short"},
+        {"cut short", good.substr(0, good.size() - 5),
+         "it is cut short: " + std::to_string(good.size() - 5) + " bytes do not hold 16 x 16 pixels"},
+        {"cut short in its frame's header", good.substr(0, 20), "it is cut short: 20 bytes do not hold 16 x 16"},
         {"bytes after its end", good + "extra", "it goes on after its end"},
         {"the first form", changed([](std::string& file) { file[14] = 0; }), "baked in an older form (0"},
         {"a later form", changed([](std::string& file) { file[14] = 2; }), "baked in a newer form (2"},
         {"a foreign file", "\x89PNG\r\n\x1a\n and more than sixteen bytes", "it is not a baked picture"},
         {"an empty file", "", "it is not a baked picture"},
-        {"a size that the rest cannot hold", PlainPicture(256).substr(0, 128), "128 bytes cannot hold 256 x 256"},
+        {"a size that the rest cannot hold", PlainPicture(256).substr(0, 128), "128 bytes do not hold 256 x 256"},
         {"more levels than a pixel has", Framed(Header(1, 4), std::string(16, '\xFF')),
          "more levels than its size allows"},
         {"a frame smaller than its levels", Framed(Header(64, 1), std::string(16, '\xFF')),
          "its frame states another size"},
-        {"a frame that states no size", Framed(Header(2, 1), std::string(16, '\xFF'), false),
+        {"a frame that states no size", Framed(Header(2, 1), std::string(16, '\xFF'), {.statesSize = false}),
          "its frame states no size"},
+        {"blocks of 4 MiB", Framed(Header(1, 1), Pixel, {.blockSize = LZ4F_max4MB}), "not of the baker's size"},
+        {"blocks of 64 KiB", Framed(Header(1, 1), Pixel, {.blockSize = LZ4F_max64KB}), "not of the baker's size"},
+        {"linked blocks", Framed(Header(1, 1), Pixel, {.blocks = LZ4F_blockLinked}), "its blocks are linked"},
     };
     for (const auto& [damage, file, message] : cases) {
         SCOPED_TRACE(damage);
@@ -106,6 +123,31 @@ TEST(MipmapFile, RefusesEachKindOfDamageAndSaysWhich) {
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), HasSubstr(message));
         }
+    }
+}
+
+TEST(MipmapFile, RefusesAFrameThatTheBakerNeverWritesBeforeLZ4TakesItsBuffers) {
+    // LZ4 takes buffers of twice the frame's block size, however short the file.
+    const struct {
+        const char* frame;
+        std::string file;
+    } cases[] = {
+        {"blocks of 4 MiB that state no size",
+         Framed(Header(1, 1), Pixel, {.blockSize = LZ4F_max4MB, .statesSize = false})},
+        {"a picture of 1 x 1 in blocks of 4 MiB", Framed(Header(1, 1), Pixel, {.blockSize = LZ4F_max4MB})},
+        {"a picture of 1 x 1 in linked blocks", Framed(Header(1, 1), Pixel, {.blocks = LZ4F_blockLinked})},
+        {"blocks of the baker's size that state no size", Framed(Header(1, 1), Pixel, {.statesSize = false})},
+    };
+    for (const auto& [frame, file] : cases) {
+        SCOPED_TRACE(frame);
+        std::size_t most = 0;
+        {
+            const HeapWatch watch;
+            EXPECT_THROW(MipmapFile::Decode(file), std::runtime_error);
+            most = watch.MostHeld();
+        }
+        // LZ4's context and the message.
+        EXPECT_LT(most, 1024);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "Engine/Graphics/MipmapFile.h"
 
 #include <fmt/core.h>
-#define LZ4F_STATIC_LINKING_ONLY // For the error codes.
+// For the error codes, and for a context that takes its memory through `new`. They are stable only within one version
+// of LZ4, which is why the build links LZ4 statically.
+#define LZ4F_STATIC_LINKING_ONLY
+#include <lz4.h>
 #include <lz4frame.h>
 #include <lz4hc.h>
 #include <sys/mman.h>
@@ -18,6 +21,8 @@
 
 namespace Engine::MipmapFile {
 
+static_assert(LZ4_VERSION_NUMBER >= 10904, "LZ4 takes its memory from its caller from version 1.9.4 on");
+
 namespace {
 
 constexpr std::string_view Signature = "MIPS";
@@ -31,6 +36,7 @@ constexpr int Compression = LZ4HC_CLEVEL_DEFAULT; // The highest levels take sev
 // A level decodes straight into its room but for its last block, which goes through the reader's own buffer, while
 // smaller blocks compress worse.
 constexpr LZ4F_blockSizeID_t BlockSize = LZ4F_max1MB;
+constexpr std::size_t BlockBytes = 1 << 20; // What the frame's format makes of `BlockSize`.
 // LZ4 makes no more than this many bytes of each byte that it stores: a copy's length grows by 255 with each byte.
 constexpr std::size_t MostExpansion = 255;
 
@@ -48,10 +54,6 @@ std::uint32_t NumberAt(std::string_view file, std::size_t offset) {
 
 [[noreturn]] void Damaged(std::string_view what) {
     throw std::runtime_error(fmt::format("it is damaged: {0}", what));
-}
-
-[[noreturn]] void CutShort() {
-    throw std::runtime_error("it is cut short");
 }
 
 std::size_t LevelBytes(int width, int height) {
@@ -135,6 +137,11 @@ Header ReadHeader(std::string_view start) {
     if (levels > static_cast<std::size_t>(std::bit_width(std::max(width, height))))
         Damaged("it has more levels than its size allows");
     return {static_cast<int>(width), static_cast<int>(height), levels, start[13] != 0};
+}
+
+[[noreturn]] void CutShort(std::size_t fileBytes, const Header& header) {
+    throw std::runtime_error(
+        fmt::format("it is cut short: {0} bytes do not hold {1} x {2} pixels", fileBytes, header.width, header.height));
 }
 
 std::size_t LevelsBytes(const Header& header) {
@@ -225,7 +232,6 @@ std::size_t CheckedReading(std::size_t result) {
         return result;
     switch (LZ4F_getErrorCode(result)) {
     case LZ4F_ERROR_allocation_failed: throw std::bad_alloc();
-    case LZ4F_ERROR_frameHeader_incomplete: CutShort();
     case LZ4F_ERROR_blockChecksum_invalid:
     case LZ4F_ERROR_headerChecksum_invalid: Damaged("its contents fail their check");
     case LZ4F_ERROR_frameSize_wrong: Damaged("its levels do not fill its frame");
@@ -233,12 +239,23 @@ std::size_t CheckedReading(std::size_t result) {
     }
 }
 
+/// Refuses, before LZ4 takes its buffers, a frame of a form that the baker never writes. The buffers follow the frame's
+/// block size, not the file's length: twice a block, and 128 KiB more where blocks are linked.
+void RefuseOtherForms(const LZ4F_frameInfo_t& info) {
+    if (info.blockSizeID != BlockSize)
+        Damaged("its blocks are not of the baker's size");
+    if (info.blockMode != LZ4F_blockIndependent)
+        Damaged("its blocks are linked");
+    if (info.contentSize == 0)
+        Damaged("its frame states no size");
+}
+
 /// The most that the blocks of a frame can make, read from their headers alone, or nothing where they run past its end.
-/// LZ4 takes the buffers that it reads through only once it reads a block, so a cut-short file is found before then.
+/// A block that states itself longer than a block can be throws, as damage. LZ4 takes the buffers that it reads through
+/// only once it reads a block, so a cut-short file is found before then.
 std::optional<std::uint64_t> MostContent(std::string_view blocks, const LZ4F_frameInfo_t& info) {
     constexpr std::size_t FieldBytes = 4;
     constexpr std::uint32_t Stored = 1U << 31; // A block that did not shrink is kept as it is.
-    const std::size_t blockSize = LZ4F_getBlockSize(info.blockSizeID);
     const std::size_t checkBytes = info.blockChecksumFlag == LZ4F_blockChecksumEnabled ? FieldBytes : 0;
     std::uint64_t most = 0;
     std::size_t at = 0;
@@ -250,12 +267,12 @@ std::optional<std::uint64_t> MostContent(std::string_view blocks, const LZ4F_fra
         if (field == 0)
             break;
         const std::size_t length = field & ~Stored;
-        if (length > blockSize)
+        if (length > BlockBytes)
             Damaged("its compressed data is broken");
         if (blocks.size() - at < length + checkBytes)
             return std::nullopt;
         at += length + checkBytes;
-        most += (field & Stored) != 0 ? length : std::min(blockSize, MostExpansion * length);
+        most += (field & Stored) != 0 ? length : std::min(BlockBytes, MostExpansion * length);
     }
     if (info.contentChecksumFlag == LZ4F_contentChecksumEnabled && blocks.size() - at < FieldBytes)
         return std::nullopt;
@@ -271,13 +288,17 @@ public:
             throw std::bad_alloc();
         LZ4F_frameInfo_t info{};
         std::size_t read = rest.size();
-        CheckedReading(LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read));
+        const std::size_t result = LZ4F_getFrameInfo(context.get(), &info, rest.data(), &read);
+        if (LZ4F_isError(result) && LZ4F_getErrorCode(result) == LZ4F_ERROR_frameHeader_incomplete)
+            return; // Cut short, as `MostBytes` tells.
+        CheckedReading(result);
         rest.remove_prefix(read);
+        RefuseOtherForms(info);
         statedBytes = info.contentSize;
         mostBytes = MostContent(rest, info);
     }
 
-    /// What the frame says that it holds, and so what it must hold at its end. Zero where it does not say.
+    /// What the frame says that it holds, and so what it must hold at its end.
     std::uint64_t StatedBytes() const { return statedBytes; }
     /// The most that its blocks can hold; nothing where the file ends before the frame does.
     std::optional<std::uint64_t> MostBytes() const { return mostBytes; }
@@ -306,8 +327,9 @@ public:
 private:
     /// Decompresses what it can into the room, and returns how much it made.
     std::size_t Step(std::uint8_t* room, std::size_t size) {
+        // The walk of its blocks found the frame's end within the file, so LZ4 wanting more reads them otherwise.
         if (rest.empty())
-            CutShort();
+            Damaged("its compressed data is broken");
         std::size_t read = rest.size();
         const std::size_t wanted =
             CheckedReading(LZ4F_decompress(context.get(), room, &size, rest.data(), &read, nullptr));
@@ -368,12 +390,8 @@ Picture Decode(std::string_view file) {
     const Header header = ReadHeader(file);
     const std::size_t contentBytes = HeaderBytes + LevelsBytes(header);
     FrameReader frame{file.substr(HeaderBytes)};
-    if (!frame.MostBytes()) {
-        if (contentBytes > MostExpansion * (file.size() - HeaderBytes))
-            throw std::runtime_error(fmt::format("it is cut short: {0} bytes cannot hold {1} x {2} pixels", file.size(),
-                                                 header.width, header.height));
-        CutShort();
-    }
+    if (!frame.MostBytes())
+        CutShort(file.size(), header);
     // Before LZ4 takes its buffers. The room for the levels is the size that the frame states, so it is bounded too.
     if (frame.StatedBytes() > *frame.MostBytes())
         Damaged("its blocks cannot hold what its frame states");
@@ -381,8 +399,6 @@ Picture Decode(std::string_view file) {
     frame.Fill(copy.data(), copy.size());
     if (std::memcmp(copy.data(), file.data(), HeaderBytes) != 0)
         Damaged("its header differs from the copy in its contents");
-    if (frame.StatedBytes() == 0)
-        Damaged("its frame states no size");
     if (frame.StatedBytes() != contentBytes)
         Damaged("its frame states another size than its levels need");
     Picture picture;

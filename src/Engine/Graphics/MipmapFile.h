@@ -28,8 +28,9 @@ struct Picture {
 /// From straight RGBA: premultiplies it, adds its smaller levels and compresses them.
 std::string Encode(Level full);
 /// A damaged, cut-short, foreign or outdated file throws a `std::runtime_error` that says which. One that is cut short,
-/// or whose frame states more than its blocks can hold, does so before LZ4 takes its buffers; any other takes room for
-/// its levels only once its sizes agree. Running out of memory throws `std::bad_alloc`, whatever the file.
+/// whose frame is of a form that the baker never writes, or whose frame states more than its blocks can hold, does so
+/// before LZ4 takes its buffers; any other takes room for its levels only once its sizes agree. Running out of memory
+/// throws `std::bad_alloc`, whatever the file.
 Picture Decode(std::string_view file);
 /// The size that the file at that path states in its first bytes. A foreign or outdated file throws.
 std::pair<int, int> MeasureFile(const std::string& path);
