@@ -31,8 +31,8 @@ public:
     /// Has the next frame wait for the pictures that it shows, and only for those, as a window's first frame must: a
     /// large one whole. One that would wait longer than `SetLongestWait` allows (it ends a few bands past it, where
     /// pictures are written in bands) is drawn with what has arrived, and the log says so. Previews stand in for the
-    /// rest, where the pictures have them, and those that have not arrived either are waited for a tenth of a second
-    /// more: those alone.
+    /// rest, where the pictures have them; any of those previews that has not arrived either is waited for a tenth of a
+    /// second more, and nothing else is.
     void WaitInNextFrame() { waitInNextFrame = true; }
     void SetLongestWait(std::chrono::milliseconds value) { longestWait = value; }
     void SetLongestPhotoWait(std::chrono::milliseconds value) { longestPhotoWait = value; }
